@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace commandline {
+
+// How the tail is cut into the three switches. Where paths contain "/", the file switch
+// runs to the end of the tail instead of stopping at the next "/".
+enum class Grammar {
+    CutAtEverySlash,
+    FileRunsToEnd,
+};
+
+Grammar nativeGrammar();
+
+struct Request
+{
+    int algorithm = 0;
+    QString expected;
+    // The file as given, double quotes included; the path is this without them.
+    QString fileArgument;
+};
+
+// Empty for an argument error.
+std::optional<Request> parse(const QString &tail, Grammar grammar);
+
+// Shows a message box (or its text where no person can see one). Replaceable so that
+// tests can look at the boxes.
+using BoxPresenter = std::function<void(QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, Qt::TextFormat format)>;
+void setBoxPresenter(BoxPresenter presenter);
+void presentBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                Qt::TextFormat format);
+
+} // namespace commandline
+
+// Verifies one file as the tail asks; returns 0 valid, 1 invalid, -1 error.
+int runCommandLine(const QString &tail);
+int runCommandLine(const QString &tail, commandline::Grammar grammar);
+
+// Reports an argument error quoting the tail; returns -1.
+int showCommandLineError(const QString &tail);

@@ -1,0 +1,89 @@
+#include "entrypoint.h"
+
+#include "application.h"
+#include "buildconfig.h"
+#include "commandline.h"
+#include "platform.h"
+#include "resources.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+void appendBounded(char *buffer, std::size_t size, const char *text)
+{
+    const std::size_t used = std::strlen(buffer);
+    if (used + 1 < size)
+        std::strncat(buffer, text, size - used - 1);
+}
+
+void showLastResort(const char *errorText)
+{
+    char text[256] = "Error Type: ";
+    if (errorText) {
+        appendBounded(text, sizeof text, errorText);
+        appendBounded(text, sizeof text, "\n\nIf you need help, please contact us at: ");
+    } else {
+        appendBounded(text, sizeof text, "unknown\n\nPlease contact us at: ");
+    }
+    appendBounded(text, sizeof text, buildconfig::supportEmail);
+    platform::showFatalError("We are sorry, but an error has occurred", text);
+}
+
+// A script reads standard error for the verdict's reasons: keep the toolkit's own
+// diagnostics out of it unless they are serious.
+void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int runKestrune(int argc, char *argv[])
+{
+    std::unique_ptr<Application> app;
+    try {
+        resources::registerImages();
+
+        const QString tail = QString::fromStdString(platform::commandLineTail(argc, argv));
+        const bool namesEntry = QFileInfo::exists(tail);
+        const bool windowed = tail.isEmpty() || namesEntry;
+        if (!windowed)
+            qInstallMessageHandler(quietMessageHandler);
+        if (!platform::hasDisplay()) {
+            if (windowed) {
+                std::fprintf(stderr, "ksv: no display available; the window cannot be shown. "
+                                     "Use the command line: ksv /a ALGORITHM /c CHECKSUM /f FILE\n");
+                return -1;
+            }
+            platform::useHeadlessBackend();
+        }
+
+        app = std::make_unique<Application>();
+        if (!windowed) {
+            const int result = runCommandLine(tail);
+            app.reset();
+            return result;
+        }
+
+        if (namesEntry)
+            app->setProperty("AUTO_ADD", tail);
+        app->initialize();
+        const int result = Application::exec();
+        resources::releaseImages();
+        app.reset();
+        return result;
+    } catch (const char *error) {
+        app.reset();
+        showLastResort(error);
+    } catch (...) {
+        app.reset();
+        showLastResort(nullptr);
+    }
+    return -1;
+}

@@ -1,0 +1,50 @@
+#include "filechecksum.h"
+
+#include "hashalgorithm.h"
+#include "md5digest.h"
+#include "sha1digest.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 ReadBufferSize = 1024;
+
+template<typename Digest>
+void digestFile(QFile &file, Digest &digest)
+{
+    char buffer[ReadBufferSize];
+    qint64 n;
+    // A read error ends the input as if the file ended there.
+    while ((n = file.read(buffer, ReadBufferSize)) > 0)
+        digest.update(buffer, static_cast<std::uint32_t>(n));
+}
+
+} // namespace
+
+QString fileChecksum(int algorithm, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.isReadable())
+        throw QString(QStringLiteral("Could not open file.."));
+
+    QString result;
+    if (algorithm == HashAlgorithm::Md5) {
+        Md5Digest digest;
+        digestFile(file, digest);
+        result = digest.finalHex();
+    } else if (algorithm == HashAlgorithm::Sha1) {
+        Sha1Digest digest;
+        digestFile(file, digest);
+        unsigned char bytes[20];
+        digest.final(bytes);
+        char text[96];
+        for (int i = 0; i < 20; ++i)
+            std::snprintf(text + 2 * i, 3, "%02X", bytes[i]);
+        result = QString::fromLatin1(text, 40);
+    }
+    file.close();
+    return result;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers and releases the compiled-in pictures under ":/img/".
+namespace resources {
+
+void registerImages();
+void releaseImages();
+
+} // namespace resources
