@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include "buildconfig.h"
+#include "configstore.h"
+#include "datadirectory.h"
 
 namespace {
 
@@ -15,7 +17,11 @@ Application::Application()
 {
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    if (settingsLoaded)
+        ConfigStore::instance().save();
+}
 
 void Application::initialize()
 {
@@ -23,4 +29,13 @@ void Application::initialize()
     setApplicationVersion(QString::fromLatin1(buildconfig::applicationVersion));
     setOrganizationName(QString::fromLatin1(buildconfig::organizationName));
     setOrganizationDomain(QString::fromLatin1(buildconfig::organizationDomain));
+    // The closest built-in relative of the style the look was designed on.
+    setStyle(QStringLiteral("Fusion"));
+
+    prepareDataDirectory();
+
+    ConfigStore &settings = ConfigStore::instance();
+    settings.setFileName(QStringLiteral("global"));
+    settings.load();
+    settingsLoaded = true;
 }

@@ -1,7 +1,10 @@
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 // Runs the built program as a script would, without a display.
 class TestKsvProcess : public QObject
@@ -14,6 +17,7 @@ private slots:
     void exitCodes();
     void leavesNoSettingsBehind();
     void windowedWithoutDisplayFails();
+    void portableWithoutWriteAccess();
 
 private:
     struct Result
@@ -118,6 +122,48 @@ void TestKsvProcess::windowedWithoutDisplayFails()
     QCOMPARE(result.exitCode, 255);
     QVERIFY2(result.standardError.contains(QStringLiteral("no display")), qPrintable(result.standardError));
     QCOMPARE(entriesBelow(config), QStringList());
+}
+
+void TestKsvProcess::portableWithoutWriteAccess()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString appDir = base.filePath(QStringLiteral("app"));
+    QVERIFY(QDir().mkpath(appDir));
+    const QString ksv = appDir + QStringLiteral("/ksv");
+    QVERIFY(QFile::copy(QStringLiteral(KSV_PATH), ksv));
+    QVERIFY(QFile(appDir + QStringLiteral("/portable")).open(QIODevice::WriteOnly));
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(base.path(), readOnly | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(appDir, readOnly));
+
+    // Permission bits do not bind root: run as an unprivileged user then.
+    QString program = ksv;
+    QStringList arguments;
+    if (::geteuid() == 0) {
+        program = QStringLiteral("setpriv");
+        arguments = QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", ksv};
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), base.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), base.path());
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QString standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    QFile::setPermissions(appDir, readOnly | QFile::WriteOwner);
+
+    QCOMPARE(process.exitCode(), 255);
+    QVERIFY2(standardError.contains(QStringLiteral(
+                 "We are sorry, but an error has occurred\n"
+                 "Error Type: You must have write permission to the application directory for "
+                 "portable use.\n\nIf you need help, please contact us at: ")),
+             qPrintable(standardError));
+    QCOMPARE(QDir(appDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"ksv", "portable"}));
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)

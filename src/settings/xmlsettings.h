@@ -1,0 +1,41 @@
+#pragma once
+
+#include "configkey.h"
+
+#include <QDomDocument>
+#include <QMap>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QVariant>
+
+// An XML document bound to one settings file. A key path such as "Window/Opacity" names
+// one element per level below the root; the value is the innermost element's text.
+class XmlSettings
+{
+public:
+    explicit XmlSettings(const QString &baseName);
+    virtual ~XmlSettings();
+
+    // Makes sure "config" exists below the current directory and points the file there.
+    void setFileName(const QString &baseName);
+    QString fileName() const { return filePath; }
+
+    void load();
+    void save();
+
+    QVariant valueAt(const QString &keyPath, const QVariant &defaultValue);
+    void setValueAt(const QString &keyPath, const QVariant &value);
+
+    QVariant value(ConfigKey key, const QVariant &defaultValue);
+    void setValue(ConfigKey key, const QVariant &value);
+
+protected:
+    QMap<ConfigKey, QString> keys;
+
+private:
+    QDomDocument document;
+    QDomElement root;
+    QString filePath;
+    QString extension;
+    QRecursiveMutex mutex;
+};

@@ -1,0 +1,321 @@
+#include "configstore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class TestXmlSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newStoreSavedAtOnce();
+    void firstRunFile();
+    void loadedOrderAndInnerCommentsKept();
+    void missingValuesReturnTheDefault_data();
+    void missingValuesReturnTheDefault();
+    void storedValuesAreText();
+    void idAttributeHidesTheValue();
+    void writingTwiceKeepsOneText();
+    void emptyTextUntilReload();
+    void loadingReplacesTheRoot();
+    void badFiles_data();
+    void badFiles();
+    void failedOpenReportsAndKeepsMemory();
+    void shortWriteKeepsPreviousFile();
+
+private:
+    QByteArray readSettingsFile() const;
+    void writeSettingsFile(const QByteArray &content) const;
+
+    QString previousDir;
+    QTemporaryDir *dir = nullptr;
+};
+
+void TestXmlSettings::initTestCase()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.6.2"));
+    previousDir = QDir::currentPath();
+}
+
+void TestXmlSettings::init()
+{
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+    QDir::setCurrent(dir->path());
+}
+
+void TestXmlSettings::cleanup()
+{
+    QDir::setCurrent(previousDir);
+    delete dir;
+    dir = nullptr;
+}
+
+QByteArray TestXmlSettings::readSettingsFile() const
+{
+    QFile file(dir->filePath(QStringLiteral("config/test.xml")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestXmlSettings::writeSettingsFile(const QByteArray &content) const
+{
+    QDir(dir->path()).mkpath(QStringLiteral("config"));
+    QFile file(dir->filePath(QStringLiteral("config/test.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void TestXmlSettings::newStoreSavedAtOnce()
+{
+    XmlSettings settings(QStringLiteral("test"));
+    QCOMPARE(settings.fileName(), dir->path() + QStringLiteral("/config/test.xml"));
+    QVERIFY(QFileInfo(dir->filePath(QStringLiteral("config"))).isDir());
+    settings.save();
+    QCOMPARE(readSettingsFile(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                            "<Settings version=\"1.1.6.2\"/>\n"));
+}
+
+void TestXmlSettings::firstRunFile()
+{
+    ConfigStore &store = ConfigStore::instance();
+    store.setFileName(QStringLiteral("test"));
+    store.load();
+    // The order in which a first windowed run writes its keys.
+    store.setValue(ConfigKey::Language, QStringLiteral("de_DE"));
+    store.setValue(ConfigKey::VersionCheckAuto, true);
+    store.setValue(ConfigKey::DisableSplashScreen, false);
+    store.setValue(ConfigKey::RestoreLayout, false);
+    store.setValue(ConfigKey::RestoreGeometry, false);
+    store.setValue(ConfigKey::VersionCheckTimeStamp, QStringLiteral("17.12.2011"));
+    store.setValue(ConfigKey::WindowStayOnTop, false);
+    store.setValue(ConfigKey::WindowOpacity, 1.0);
+    store.setValue(ConfigKey::IsFirstStart, false);
+    store.save();
+    QCOMPARE(readSettingsFile(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                            "<Settings version=\"1.1.6.2\">\n"
+                                            "  <Language>de_DE</Language>\n"
+                                            "  <VersionCheck>\n"
+                                            "    <Auto>true</Auto>\n"
+                                            "    <TimeStamp>17.12.2011</TimeStamp>\n"
+                                            "  </VersionCheck>\n"
+                                            "  <DisableSplashScreen>false</DisableSplashScreen>\n"
+                                            "  <Window>\n"
+                                            "    <RestoreLayout>false</RestoreLayout>\n"
+                                            "    <RestoreGeometry>false</RestoreGeometry>\n"
+                                            "    <StayOnTop>false</StayOnTop>\n"
+                                            "    <Opacity>1</Opacity>\n"
+                                            "  </Window>\n"
+                                            "  <IsFirstStart>false</IsFirstStart>\n"
+                                            "</Settings>\n"));
+}
+
+void TestXmlSettings::loadedOrderAndInnerCommentsKept()
+{
+    writeSettingsFile("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                      "<!-- written by hand -->\n"
+                      "<Settings version=\"0.9\">\n"
+                      "  <Window>\n"
+                      "    <Opacity>0.75</Opacity>\n"
+                      "  </Window>\n"
+                      "  <!-- keep me -->\n"
+                      "  <Language>fr_FR</Language>\n"
+                      "</Settings>\n");
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    QCOMPARE(settings.valueAt(QStringLiteral("Window/Opacity"), 1).toFloat(), 0.75f);
+    settings.setValueAt(QStringLiteral("Window/StayOnTop"), true);
+    settings.setValueAt(QStringLiteral("IsFirstStart"), false);
+    settings.save();
+    QCOMPARE(readSettingsFile(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                            "<Settings version=\"1.1.6.2\">\n"
+                                            "  <Window>\n"
+                                            "    <Opacity>0.75</Opacity>\n"
+                                            "    <StayOnTop>true</StayOnTop>\n"
+                                            "  </Window>\n"
+                                            "  <!-- keep me -->\n"
+                                            "  <Language>fr_FR</Language>\n"
+                                            "  <IsFirstStart>false</IsFirstStart>\n"
+                                            "</Settings>\n"));
+}
+
+void TestXmlSettings::missingValuesReturnTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("defaultValue");
+    const QByteArray file = "<Settings><Window><Opacity/><Empty></Empty></Window>"
+                            "<Nested><Inner>x</Inner></Nested></Settings>";
+    QTest::newRow("missing element") << file << "Language" << QVariant(1);
+    QTest::newRow("missing container") << file << "VersionCheck/Auto" << QVariant(true);
+    QTest::newRow("element without text") << file << "Window/Opacity" << QVariant(1);
+    QTest::newRow("empty element") << file << "Window/Empty" << QVariant(2.5);
+    QTest::newRow("container holds only elements") << file << "Nested" << QVariant(QStringLiteral("d"));
+    QTest::newRow("empty part") << file << "Nested//Inner" << QVariant(7);
+    QTest::newRow("names are case-sensitive") << file << "nested/inner" << QVariant(8);
+    QTest::newRow("invalid default") << file << "Window/WndGeometry" << QVariant();
+}
+
+void TestXmlSettings::missingValuesReturnTheDefault()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    QFETCH(QVariant, defaultValue);
+    writeSettingsFile(file);
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    const QVariant value = settings.valueAt(key, defaultValue);
+    QCOMPARE(value.metaType(), defaultValue.metaType());
+    QCOMPARE(value, defaultValue);
+}
+
+void TestXmlSettings::storedValuesAreText()
+{
+    XmlSettings settings(QStringLiteral("test"));
+    settings.setValueAt(QStringLiteral("Window/StayOnTop"), true);
+    settings.setValueAt(QStringLiteral("Window/Opacity"), 0.75);
+    const QVariant flag = settings.valueAt(QStringLiteral("Window/StayOnTop"), false);
+    QCOMPARE(flag.metaType(), QMetaType::fromType<QString>());
+    QCOMPARE(flag.toString(), QStringLiteral("true"));
+    QVERIFY(flag.toBool());
+    QCOMPARE(settings.valueAt(QStringLiteral("Window/Opacity"), 1).toString(), QStringLiteral("0.75"));
+}
+
+void TestXmlSettings::idAttributeHidesTheValue()
+{
+    writeSettingsFile("<Settings><Language id=\"1\">de_DE</Language></Settings>");
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")), QVariant(QStringLiteral("none")));
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fr_FR"));
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")), QVariant(QStringLiteral("none")));
+    settings.save();
+    QVERIFY(readSettingsFile().contains("<Language id=\"1\">fr_FR</Language>"));
+}
+
+void TestXmlSettings::writingTwiceKeepsOneText()
+{
+    XmlSettings settings(QStringLiteral("test"));
+    settings.setValueAt(QStringLiteral("Window/Opacity"), 0.5);
+    settings.setValueAt(QStringLiteral("Window/Opacity"), 0.25);
+    settings.save();
+    const QByteArray file = readSettingsFile();
+    QCOMPARE(file.count("<Opacity>"), 1);
+    QVERIFY(file.contains("<Opacity>0.25</Opacity>"));
+    QCOMPARE(file.count("<Window>"), 1);
+}
+
+void TestXmlSettings::emptyTextUntilReload()
+{
+    XmlSettings settings(QStringLiteral("test"));
+    settings.setValueAt(QStringLiteral("Language"), QString());
+    const QVariant before = settings.valueAt(QStringLiteral("Language"), 5);
+    QCOMPARE(before.metaType(), QMetaType::fromType<QString>());
+    QCOMPARE(before.toString(), QString());
+    settings.save();
+    settings.load();
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), 5), QVariant(5));
+}
+
+void TestXmlSettings::loadingReplacesTheRoot()
+{
+    writeSettingsFile("<Settings><Language>de_DE</Language></Settings>");
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fr_FR"));
+    settings.setValueAt(QStringLiteral("DisableSplashScreen"), true);
+    settings.load();
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(), QStringLiteral("de_DE"));
+    QCOMPARE(settings.valueAt(QStringLiteral("DisableSplashScreen"), false), QVariant(false));
+}
+
+void TestXmlSettings::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("empty") << QByteArray("") << QString();
+    QTest::newRow("not xml") << QByteArray("\x00\xff garbage <<<", 14) << QString();
+    QTest::newRow("foreign root") << QByteArray("<Preferences><Language>de</Language></Preferences>")
+                                  << QString();
+    QTest::newRow("second root after foreign")
+        << QByteArray("<?xml version=\"1.0\"?><!-- c --><Settings><Language>it_IT</Language></Settings>")
+        << QStringLiteral("it_IT");
+    QTest::newRow("cut off") << QByteArray("<Settings><Language>de_DE</Language><Window><Opa")
+                             << QString();
+}
+
+void TestXmlSettings::badFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    if (!file.isNull())
+        writeSettingsFile(file);
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    const QString read = settings.valueAt(QStringLiteral("Language"), QString()).toString();
+    // A file that breaks off may keep what was parsed before the break; nothing else may
+    // appear.
+    if (language.isEmpty())
+        QVERIFY2(read.isEmpty() || read == QLatin1String("de_DE"), qPrintable(read));
+    else
+        QCOMPARE(read, language);
+
+    settings.setValueAt(QStringLiteral("IsFirstStart"), false);
+    settings.save();
+    QDomDocument saved;
+    QVERIFY(saved.setContent(readSettingsFile()));
+    QCOMPARE(saved.documentElement().tagName(), QStringLiteral("Settings"));
+    QCOMPARE(saved.documentElement().firstChildElement(QStringLiteral("IsFirstStart")).text(),
+             QStringLiteral("false"));
+}
+
+void TestXmlSettings::failedOpenReportsAndKeepsMemory()
+{
+    XmlSettings settings(QStringLiteral("test"));
+    QVERIFY(QDir(dir->filePath(QStringLiteral("config"))).removeRecursively());
+    QFile blocker(dir->filePath(QStringLiteral("config")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("nl_NL"));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("could not save: ") + settings.fileName()));
+    settings.save();
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(), QStringLiteral("nl_NL"));
+}
+
+void TestXmlSettings::shortWriteKeepsPreviousFile()
+{
+    XmlSettings settings(QStringLiteral("test"));
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("pl_PL"));
+    settings.save();
+    const QByteArray previous = readSettingsFile();
+    QVERIFY(previous.contains("pl_PL"));
+
+    // Limit the size a file may grow to, so that the next write comes up short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    settings.setValueAt(QStringLiteral("Language"), QString(200, QLatin1Char('x')));
+    QTest::ignoreMessage(QtDebugMsg,
+                         qPrintable(QStringLiteral("could not save all data in: ") + settings.fileName()));
+    settings.save();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(readSettingsFile(), previous);
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("config"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("test.xml")});
+}
+
+QTEST_GUILESS_MAIN(TestXmlSettings)
+#include "tst_xmlsettings.moc"
