@@ -3,12 +3,30 @@
 #include "buildconfig.h"
 #include "configstore.h"
 #include "datadirectory.h"
+#include "languagemanager.h"
+#include "lookandfeel.h"
+#include "mainwindow.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QScreen>
+
+#include <atomic>
 
 namespace {
 
 int argumentCount = 0;
 char emptyArgument[] = "";
 char *argumentVector[] = {emptyArgument, nullptr};
+
+std::atomic_bool terminating = false;
+
+// A stored opacity that is no number, or outside what the window menu offers, would leave
+// the window invisible or undefined.
+double usableOpacity(float stored)
+{
+    return stored > 0.0f && stored <= 1.0f ? double(stored) : 1.0;
+}
 
 } // namespace
 
@@ -21,6 +39,20 @@ Application::~Application()
 {
     if (settingsLoaded)
         ConfigStore::instance().save();
+    delete mainWindow;
+    mainWindow = nullptr;
+    LanguageManager::destroy();
+}
+
+void Application::requestTermination()
+{
+    terminating = true;
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+bool Application::terminationRequested()
+{
+    return terminating;
 }
 
 void Application::initialize()
@@ -38,4 +70,43 @@ void Application::initialize()
     settings.setFileName(QStringLiteral("global"));
     settings.load();
     settingsLoaded = true;
+
+    LanguageManager::instance()->loadLanguages();
+    qDebug("languages loaded");
+
+    applyLookAndFeel();
+
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    if (settings.value(ConfigKey::WindowStayOnTop, false).toBool())
+        flags |= Qt::WindowStaysOnTopHint;
+    mainWindow = new MainWindow(nullptr, flags);
+    mainWindow->setWindowTitle(applicationName());
+
+    if (settings.value(ConfigKey::IsFirstStart, true).toBool()) {
+        settings.setValue(ConfigKey::Language, QLocale::system().name());
+        if (QGuiApplication::screens().size() == 1) {
+            const QRect screenRect = QGuiApplication::primaryScreen()->geometry();
+            mainWindow->move(screenRect.center() - mainWindow->rect().center());
+        }
+    }
+    if (terminationRequested())
+        return;
+
+    mainWindow->initialize();
+
+    mainWindow->setWindowOpacity(0.0);
+    mainWindow->show();
+
+    qDebug("*success*initialization complete");
+
+    mainWindow->setWindowOpacity(usableOpacity(settings.value(ConfigKey::WindowOpacity, 1).toFloat()));
+    setActiveWindow(mainWindow);
+    mainWindow->raise();
+
+    QObject::connect(&mainWindow->timer, &QTimer::timeout, mainWindow, &MainWindow::timerUpdate);
+    mainWindow->timer.setInterval(200);
+    mainWindow->timer.start();
+
+    mainWindow->calculateChecksum(property("AUTO_ADD").toString());
 }

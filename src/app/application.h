@@ -13,8 +13,14 @@ public:
     // ends the language manager.
     ~Application() override;
 
-    // Brings the windowed program up; returns when the main window is shown.
+    // Brings the windowed program up; returns when the main window is shown, or early
+    // when the system asked the program to end meanwhile.
     void initialize();
+
+    // Ends every running event loop, nested ones included, as closing the window would;
+    // the teardown still runs. Safe to call from any thread.
+    static void requestTermination();
+    static bool terminationRequested();
 
     MainWindow *mainWindow = nullptr;
 

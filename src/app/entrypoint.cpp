@@ -73,8 +73,10 @@ int runKestrune(int argc, char *argv[])
 
         if (namesEntry)
             app->setProperty("AUTO_ADD", tail);
+        platform::installTerminationHandler(&Application::requestTermination);
         app->initialize();
-        const int result = Application::exec();
+        // A termination during start-up has already ended the loops it could reach.
+        const int result = Application::terminationRequested() ? 0 : Application::exec();
         resources::releaseImages();
         app.reset();
         return result;
