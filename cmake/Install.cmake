@@ -1,0 +1,53 @@
+# Installs Kestrune. The program finds its translations beside its own resolved path, so
+# it lives with its locale folder in a private folder and bin/ksv is a link to it.
+
+set(KESTRUNE_INSTALL_DIR lib/kestrune)
+
+install(TARGETS ksv RUNTIME DESTINATION ${KESTRUNE_INSTALL_DIR})
+# Filled by the translation step at build time; absent when nothing is translated.
+install(DIRECTORY ${KESTRUNE_LOCALE_DIR}/ DESTINATION ${KESTRUNE_INSTALL_DIR}/locale OPTIONAL)
+# Qt's project setup asks for $ORIGIN run paths, but nothing of ours is a shared library:
+# Qt from the system needs no run path, one from elsewhere keeps the path it was linked with.
+set_target_properties(ksv PROPERTIES INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH TRUE)
+
+if(NOT UNIX OR APPLE)
+    return()
+endif()
+
+install(CODE [[
+    set(link "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/ksv")
+    message(STATUS "Installing: ${link}")
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+    file(CREATE_LINK ../lib/kestrune/ksv "${link}" SYMBOLIC)
+    # So that uninstalling from the manifest removes the link too; like every other
+    # entry it names the final place, without DESTDIR.
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/bin/ksv")
+]])
+
+# The desktop entry and metainfo are named after the maker's domain, reversed.
+string(REPLACE "." ";" _kestrune_domain_parts "${KESTRUNE_ORGANIZATION_DOMAIN}")
+list(REVERSE _kestrune_domain_parts)
+list(JOIN _kestrune_domain_parts "." _kestrune_reversed_domain)
+set(KESTRUNE_APP_ID "${_kestrune_reversed_domain}.Kestrune" CACHE STRING
+    "Id of the desktop entry and the AppStream metainfo")
+# Honours SOURCE_DATE_EPOCH, so packagers get reproducible files.
+string(TIMESTAMP _kestrune_today "%Y-%m-%d" UTC)
+set(KESTRUNE_RELEASE_DATE "${_kestrune_today}" CACHE STRING
+    "Release date of this version, as YYYY-MM-DD (metainfo and manual page)")
+
+set(_kestrune_packaging ${PROJECT_SOURCE_DIR}/packaging)
+configure_file(${_kestrune_packaging}/kestrune.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${KESTRUNE_APP_ID}.metainfo.xml @ONLY)
+configure_file(${_kestrune_packaging}/ksv.1.in ${CMAKE_BINARY_DIR}/packaging/ksv.1 @ONLY)
+
+install(FILES ${_kestrune_packaging}/kestrune.desktop
+        DESTINATION share/applications RENAME ${KESTRUNE_APP_ID}.desktop)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTRUNE_APP_ID}.metainfo.xml
+        DESTINATION share/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/ksv.1 DESTINATION share/man/man1)
+install(FILES ${_kestrune_packaging}/kestrune.svg
+        DESTINATION share/icons/hicolor/scalable/apps)
+foreach(_kestrune_size 48 64 128 256)
+    install(FILES ${_kestrune_packaging}/icons/${_kestrune_size}x${_kestrune_size}/kestrune.png
+            DESTINATION share/icons/hicolor/${_kestrune_size}x${_kestrune_size}/apps)
+endforeach()
