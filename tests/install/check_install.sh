@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# check_install.sh CHECK BUILD_DIR SOURCE_DIR ROOT APP_ID LOCALE_DIR
+# "setup" installs the build tree below ROOT; every other CHECK looks at that install.
+set -euo pipefail
+
+check=$1
+build=$2
+source=$3
+root=$4
+app_id=$5
+build_locale=$6
+
+prefix=$root/prefix
+stage=$root/stage
+# Only ever written below DESTDIR; it must not appear on the real file system.
+staged_prefix=/opt/kestrune-destdir-check
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+need() {
+    command -v "$1" >/dev/null || {
+        echo "FAIL: '$1' is not installed (Debian package $2; ./build.sh test installs it)" >&2
+        exit 1
+    }
+}
+
+project_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt"
+}
+
+# Runs the installed program as a script would: no display, a home of its own.
+run_ksv() {
+    local program=$1
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        HOME="$root/cli/home" XDG_CONFIG_HOME="$root/cli/config" \
+        timeout 60 "$program" "$@" 2>"$root/cli/stderr"
+}
+
+expect_exit() {
+    local expected=$1 what=$2
+    shift 2
+    local status=0
+    run_ksv "$@" || status=$?
+    [ "$status" -eq "$expected" ] \
+        || fail "$what: exit status $status, expected $expected; stderr: $(cat "$root/cli/stderr")"
+}
+
+check_setup() {
+    [ -x "$build/bin/ksv" ] || { echo "FAIL: $build/bin/ksv is missing; build first" >&2; exit 1; }
+    [ ! -e "$staged_prefix" ] || { echo "FAIL: $staged_prefix exists already" >&2; exit 1; }
+    rm -rf "$root"
+    mkdir -p "$root"
+
+    # Installing rewrites the build tree's manifest; keep the one a user's own
+    # install left there, since it is how they uninstall.
+    manifest=$build/install_manifest.txt
+    [ ! -e "$manifest" ] || cp -p "$manifest" "$root/users-manifest.txt"
+    restore_manifest() {
+        if [ -e "$root/users-manifest.txt" ]; then
+            mv -f "$root/users-manifest.txt" "$manifest"
+        else
+            rm -f "$manifest"
+        fi
+    }
+    trap restore_manifest EXIT
+
+    cmake --install "$build" --prefix "$prefix" >"$root/install.log" 2>&1 \
+        || { cat "$root/install.log" >&2; exit 1; }
+    cp "$manifest" "$root/prefix-manifest.txt"
+    DESTDIR=$stage cmake --install "$build" --prefix "$staged_prefix" >"$root/stage.log" 2>&1 \
+        || { cat "$root/stage.log" >&2; exit 1; }
+    cp "$manifest" "$root/stage-manifest.txt"
+}
+
+check_layout() {
+    local program=$prefix/lib/kestrune/ksv link=$prefix/bin/ksv
+    [ -f "$program" ] && [ ! -L "$program" ] && [ -x "$program" ] \
+        || fail "$program is not an executable file"
+    [ -L "$link" ] || fail "$link is not a symbolic link"
+    [ "$(readlink "$link")" = "../lib/kestrune/ksv" ] \
+        || fail "$link points at '$(readlink "$link")', expected ../lib/kestrune/ksv"
+    [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] || fail "$link does not lead to $program"
+
+    need readelf binutils
+    local paths
+    paths=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
+    case "$paths" in
+    *"$build"* | *"$source"*) fail "installed program keeps a run path into the build: $paths" ;;
+    esac
+}
+
+check_commandline() {
+    need md5sum coreutils
+    rm -rf "$root/cli"
+    mkdir -p "$root/cli/home" "$root/cli/config" "$root/cli/data" "$root/cli/elsewhere"
+    local data="$root/cli/data/sample file.bin"
+    printf 'Kestrune checks this file.\n' >"$data"
+    local md5 sha1 other
+    md5=$(md5sum "$data" | cut -d' ' -f1)
+    sha1=$(sha1sum "$data" | cut -d' ' -f1)
+    other=$(printf 'something else' | md5sum | cut -d' ' -f1)
+    cd "$root/cli/elsewhere"
+
+    local ksv=$prefix/bin/ksv
+    expect_exit 0 "right MD5" "$ksv" /a md5 /c "$md5" /f "$data"
+    expect_exit 1 "wrong MD5" "$ksv" /a md5 /c "$other" /f "$data"
+    expect_exit 0 "right SHA-1 in upper case" "$ksv" /a sha1 /c "${sha1^^}" /f "$data"
+    expect_exit 0 "through the private folder" "$prefix/lib/kestrune/ksv" /a md5 /c "$md5" /f "$data"
+    expect_exit 255 "missing file" "$ksv" /a md5 /c "$md5" /f "$root/cli/data/missing"
+    grep -q "not found" "$root/cli/stderr" || fail "missing file: no message on stderr"
+    expect_exit 255 "argument error" "$ksv" /c "$md5" /a md5 /f "$data"
+    grep -q "Error in arguments" "$root/cli/stderr" || fail "argument error: no message on stderr"
+
+    # The desktop entry runs plain "ksv", found on the PATH.
+    local status=0
+    PATH="$prefix/bin:$PATH" run_ksv ksv /a md5 /c "$md5" /f "$data" || status=$?
+    [ "$status" -eq 0 ] || fail "ksv from the PATH: exit status $status"
+
+    local left
+    left=$(find "$root/cli/home" "$root/cli/config" "$root/cli/elsewhere" -mindepth 1)
+    [ -z "$left" ] || fail "the command-line mode left files behind: $left"
+}
+
+check_locale() {
+    local installed=$prefix/lib/kestrune/locale ts code shipped=0
+    shopt -s nullglob
+    for ts in "$source"/translations/*.ts; do
+        shipped=$((shipped + 1))
+        code=$(basename "$ts" .ts)
+        [ -s "$installed/$code.qm" ] || fail "no compiled translation $installed/$code.qm for $ts"
+    done
+    echo "translations shipped: $shipped"
+    if [ -d "$build_locale" ]; then
+        local file
+        while IFS= read -r -d '' file; do
+            cmp -s "$file" "$installed/${file#"$build_locale"/}" \
+                || fail "$file is not installed as ${installed}/${file#"$build_locale"/}"
+        done < <(find "$build_locale" -type f -print0)
+    fi
+}
+
+check_desktop() {
+    need desktop-file-validate desktop-file-utils
+    local entry=$prefix/share/applications/$app_id.desktop output
+    [ -f "$entry" ] || { fail "no desktop entry $entry"; return; }
+    output=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed"
+    [ -z "$output" ] || fail "desktop-file-validate: $output"
+
+    local exec icon mime
+    exec=$(sed -n 's/^Exec=//p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    mime=$(sed -n 's/^MimeType=//p' "$entry")
+    [ -L "$prefix/bin/${exec%% *}" ] || fail "Exec=$exec does not run the installed bin/ksv"
+    [[ " $exec " == *" %f "* ]] || fail "Exec=$exec does not pass the file"
+    compgen -G "$prefix/share/icons/hicolor/*/apps/$icon.*" >/dev/null \
+        || fail "Icon=$icon names no installed icon"
+    [[ ";$mime" == *";application/octet-stream;"* ]] || fail "MimeType does not offer any file"
+}
+
+check_metainfo() {
+    need appstreamcli appstream
+    local file=$prefix/share/metainfo/$app_id.metainfo.xml
+    [ -f "$file" ] || { fail "no metainfo $file"; return; }
+    appstreamcli validate --no-net --no-color "$file" >&2 || fail "appstreamcli validate failed"
+    grep -q "<id>$app_id</id>" "$file" || fail "metainfo id is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$file" \
+        || fail "metainfo does not launch $app_id.desktop"
+    [ -f "$prefix/share/applications/$app_id.desktop" ] || fail "launchable desktop entry missing"
+    grep -q "<binary>ksv</binary>" "$file" || fail "metainfo does not provide ksv"
+    grep -q "<release version=\"$(project_version)\"" "$file" \
+        || fail "metainfo has no release $(project_version)"
+}
+
+check_manpage() {
+    need man man-db
+    need groff groff-base
+    local page=$prefix/share/man/man1/ksv.1 warnings
+    [ -f "$page" ] || { fail "no manual page $page"; return; }
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) \
+        || fail "man could not render $page"
+    [ -z "$warnings" ] || fail "man warns: $warnings"
+    warnings=$(groff -man -ww -z -rCHECKSTYLE=3 -Tutf8 "$page" 2>&1) || fail "groff failed on $page"
+    [ -z "$warnings" ] || fail "groff warns: $warnings"
+    grep -q "^\.TH KSV 1 .*Kestrune $(project_version)" "$page" \
+        || fail "manual page is not for version $(project_version)"
+    grep -q '@[A-Z_]*@' "$page" && fail "manual page has unreplaced placeholders"
+    return 0
+}
+
+png_size() {
+    # Width and height are big-endian words at bytes 16 and 20 of the IHDR chunk.
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+check_icons() {
+    local size png svg=$prefix/share/icons/hicolor/scalable/apps/kestrune.svg
+    for size in 48 64 128 256; do
+        png=$prefix/share/icons/hicolor/${size}x${size}/apps/kestrune.png
+        [ -f "$png" ] || { fail "no icon $png"; continue; }
+        [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$png is not a PNG"
+        [ "$(png_size "$png")" = "${size}x${size}" ] || fail "$png is $(png_size "$png")"
+    done
+    [ -f "$svg" ] && grep -q '<svg' "$svg" || fail "no scalable icon $svg"
+}
+
+# Uninstalling from the manifest must remove every file and link that was installed.
+# The manifest names final places; DESTDIR, when given, is where they were staged.
+compare_manifest() {
+    local tree=$1 manifest=$2 destdir=${3:-} path
+    while IFS= read -r -d '' path; do
+        grep -qxF "${path#"$destdir"}" "$manifest" || fail "$path is installed but not in the manifest"
+    done < <(find "$tree" \( -type f -o -type l \) -print0)
+    while IFS= read -r path; do
+        [ -e "$destdir$path" ] || [ -L "$destdir$path" ] \
+            || fail "manifest lists $path, which is not installed"
+    done <"$manifest"
+}
+
+check_manifest() {
+    compare_manifest "$prefix" "$root/prefix-manifest.txt"
+}
+
+check_staged() {
+    local tree=$stage$staged_prefix
+    [ "$(readlink "$tree/bin/ksv" 2>/dev/null)" = "../lib/kestrune/ksv" ] \
+        || fail "staged bin/ksv is not a link to ../lib/kestrune/ksv"
+    [ -x "$tree/lib/kestrune/ksv" ] || fail "staged program missing"
+    [ ! -e "$staged_prefix" ] || fail "installing below DESTDIR wrote to $staged_prefix"
+    compare_manifest "$tree" "$root/stage-manifest.txt" "$stage"
+}
+
+case $check in
+setup | layout | commandline | locale | desktop | metainfo | manpage | icons | manifest | staged)
+    [ "$check" = setup ] || [ -d "$prefix" ] || { echo "FAIL: nothing installed; run install_setup" >&2; exit 1; }
+    "check_$check"
+    ;;
+*)
+    echo "unknown check: $check" >&2
+    exit 2
+    ;;
+esac
+[ "$failures" -eq 0 ] || exit 1
