@@ -82,6 +82,9 @@ void Application::initialize()
         flags |= Qt::WindowStaysOnTopHint;
     mainWindow = new MainWindow(nullptr, flags);
     mainWindow->setWindowTitle(applicationName());
+    // Transparent until the stored opacity is applied: an end before that point (a
+    // termination during the first-start dialog) leaves the stored opacity as it was.
+    mainWindow->setWindowOpacity(0.0);
 
     if (settings.value(ConfigKey::IsFirstStart, true).toBool()) {
         settings.setValue(ConfigKey::Language, QLocale::system().name());
