@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -107,7 +108,10 @@ void LanguageManager::fillLanguageTree(QTreeWidget *tree)
     qsizetype longestName = 0;
     for (const LanguageInfo *info : std::as_const(languages)) {
         auto *item = new QTreeWidgetItem;
-        item->setIcon(0, QIcon(info->flagPath));
+        // QIcon would keep a missing file as an icon that paints nothing.
+        const QPixmap flag(info->flagPath);
+        if (!flag.isNull())
+            item->setIcon(0, QIcon(flag));
         item->setText(0, info->code);
         item->setText(1, info->language);
         item->setText(2, info->country);
