@@ -83,6 +83,13 @@ Grammar nativeGrammar()
     return platform::pathsContainSlash() ? Grammar::FileRunsToEnd : Grammar::CutAtEverySlash;
 }
 
+QString entryToOpen(const QString &tail)
+{
+    if (tail.isEmpty() || !QFileInfo::exists(tail))
+        return {};
+    return QFileInfo(tail).absoluteFilePath();
+}
+
 std::optional<Request> parse(const QString &tail, Grammar grammar)
 {
     const QStringList parts = grammar == Grammar::CutAtEverySlash ? splitAtEverySlash(tail)

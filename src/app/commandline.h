@@ -17,6 +17,10 @@ enum class Grammar {
 
 Grammar nativeGrammar();
 
+// The file or folder to open in the window when the whole tail, unchanged, names one:
+// its absolute path, since the start-up changes the current directory. Empty otherwise.
+QString entryToOpen(const QString &tail);
+
 struct Request
 {
     int algorithm = 0;

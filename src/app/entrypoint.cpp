@@ -6,7 +6,6 @@
 #include "platform.h"
 #include "resources.h"
 
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -51,8 +50,8 @@ int runKestrune(int argc, char *argv[])
         resources::registerImages();
 
         const QString tail = QString::fromStdString(platform::commandLineTail(argc, argv));
-        const bool namesEntry = QFileInfo::exists(tail);
-        const bool windowed = tail.isEmpty() || namesEntry;
+        const QString entry = commandline::entryToOpen(tail);
+        const bool windowed = tail.isEmpty() || !entry.isEmpty();
         if (!windowed)
             qInstallMessageHandler(quietMessageHandler);
         if (!platform::hasDisplay()) {
@@ -71,8 +70,8 @@ int runKestrune(int argc, char *argv[])
             return result;
         }
 
-        if (namesEntry)
-            app->setProperty("AUTO_ADD", tail);
+        if (!entry.isEmpty())
+            app->setProperty("AUTO_ADD", entry);
         platform::installTerminationHandler(&Application::requestTermination);
         app->initialize();
         // A termination during start-up has already ended the loops it could reach.

@@ -32,6 +32,8 @@ private slots:
     void init();
     void verify_data();
     void verify();
+    void entryToOpen_data();
+    void entryToOpen();
     void argumentBoxQuotesTailEscaped();
     void notFoundBoxKeepsQuotes();
     void defaultPresenterWritesToStderrWhenHeadless();
@@ -156,6 +158,28 @@ void TestCommandLine::verify()
         QCOMPARE(boxes[0].format, Qt::PlainText);
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("File '")));
     }
+}
+
+void TestCommandLine::entryToOpen_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QString>("entry");
+    const QString here = QDir::currentPath();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("relative file") << "empty.txt" << here + "/empty.txt";
+    QTest::newRow("relative with blank") << "my file.txt" << here + "/my file.txt";
+    QTest::newRow("folder") << "sub" << here + "/sub";
+    QTest::newRow("absolute") << here + "/sub/empty.txt" << here + "/sub/empty.txt";
+    QTest::newRow("quoted") << "\"empty.txt\"" << QString();
+    QTest::newRow("trailing blank") << "empty.txt " << QString();
+    QTest::newRow("switches") << "/a md5 /c x /f empty.txt" << QString();
+}
+
+void TestCommandLine::entryToOpen()
+{
+    QFETCH(QString, tail);
+    QFETCH(QString, entry);
+    QCOMPARE(commandline::entryToOpen(tail), entry);
 }
 
 void TestCommandLine::argumentBoxQuotesTailEscaped()
