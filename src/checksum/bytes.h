@@ -3,36 +3,90 @@
 #include <cstdint>
 #include <cstring>
 
-// Word loads and stores through memcpy: no alignment or aliasing assumptions.
+// Word loads and stores through memcpy: no alignment or aliasing assumptions. On a
+// compiler that tells the byte order, each becomes one move (plus a byte swap).
 namespace bytes {
+
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && defined(__ORDER_BIG_ENDIAN__)
+#define KESTRUNE_KNOWN_BYTE_ORDER 1
+#else
+#define KESTRUNE_KNOWN_BYTE_ORDER 0
+#endif
+
+inline std::uint32_t loadNative32(const unsigned char *p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void storeNative32(unsigned char *p, std::uint32_t v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline std::uint32_t swap32(std::uint32_t v)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_bswap32(v);
+#else
+    return (v >> 24) | ((v >> 8) & 0xff00) | ((v << 8) & 0xff0000) | (v << 24);
+#endif
+}
 
 inline std::uint32_t loadLE32(const unsigned char *p)
 {
+#if KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return loadNative32(p);
+#elif KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return swap32(loadNative32(p));
+#else
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
         | std::uint32_t(p[3]) << 24;
+#endif
 }
 
 inline std::uint32_t loadBE32(const unsigned char *p)
 {
+#if KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return swap32(loadNative32(p));
+#elif KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return loadNative32(p);
+#else
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8
         | std::uint32_t(p[3]);
+#endif
 }
 
 inline void storeLE32(unsigned char *p, std::uint32_t v)
 {
+#if KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    storeNative32(p, v);
+#elif KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    storeNative32(p, swap32(v));
+#else
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
     p[3] = static_cast<unsigned char>(v >> 24);
+#endif
 }
 
 inline void storeBE32(unsigned char *p, std::uint32_t v)
 {
+#if KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    storeNative32(p, swap32(v));
+#elif KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    storeNative32(p, v);
+#else
     p[0] = static_cast<unsigned char>(v >> 24);
     p[1] = static_cast<unsigned char>(v >> 16);
     p[2] = static_cast<unsigned char>(v >> 8);
     p[3] = static_cast<unsigned char>(v);
+#endif
 }
+
+#undef KESTRUNE_KNOWN_BYTE_ORDER
 
 inline std::uint32_t rotl(std::uint32_t x, int n)
 {

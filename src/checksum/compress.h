@@ -13,8 +13,46 @@ using Sha1Function = void (*)(std::uint32_t state[5], const unsigned char *data,
 void md5Portable(std::uint32_t state[4], const unsigned char *data, std::size_t blocks);
 void sha1Portable(std::uint32_t state[5], const unsigned char *data, std::size_t blocks);
 
-// The fastest implementation this processor runs, chosen once.
+// One implementation of a compression function. All give the same results; they differ in
+// speed and in the instructions they need.
+template<typename Function>
+struct Path
+{
+    const char *name;
+    Function function;
+    bool (*supported)();
+    // What the processor must have, for messages; empty when any will do.
+    const char *needs;
+};
+
+template<typename Function>
+struct PathList
+{
+    const Path<Function> *first;
+    std::size_t count;
+
+    const Path<Function> *begin() const { return first; }
+    const Path<Function> *end() const { return first + count; }
+};
+
+// Every path built into this program, the portable one first, the fastest last.
+PathList<Md5Function> md5Paths();
+PathList<Sha1Function> sha1Paths();
+
+// Names the paths to use, as a comma-separated list: each algorithm takes the first named
+// path it has and the processor runs, else its fastest. "portable" names both portable ones.
+constexpr const char PathVariable[] = "KESTRUNE_HASH_PATH";
+
+// The path a request (the variable's form; null for none) gives on this processor.
+Md5Function md5For(const char *request);
+Sha1Function sha1For(const char *request);
+
+// The implementation in use: chosen on first use from PathVariable.
 Md5Function md5();
 Sha1Function sha1();
+
+// Chooses again for both algorithms, as PathVariable would. Safe while other threads hash:
+// every path computes the same function, so a digest may switch paths between blocks.
+void select(const char *request);
 
 } // namespace compress

@@ -1,0 +1,71 @@
+#include "cpufeatures.h"
+
+namespace cpu {
+
+#if KESTRUNE_X86_64_PATHS
+
+namespace {
+
+struct Features
+{
+    bool ssse3;
+    bool avx2Bmi;
+    bool avx512Vl;
+};
+
+// The compiler's run-time library reads cpuid and also checks that the operating system
+// saves the wider registers (XCR0) before it reports AVX2 or AVX-512.
+Features detect()
+{
+    __builtin_cpu_init();
+    Features f;
+    f.ssse3 = __builtin_cpu_supports("ssse3");
+    f.avx2Bmi = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
+        && __builtin_cpu_supports("bmi2");
+    f.avx512Vl = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    return f;
+}
+
+const Features &features()
+{
+    static const Features f = detect();
+    return f;
+}
+
+} // namespace
+
+bool hasSsse3()
+{
+    return features().ssse3;
+}
+
+bool hasAvx2Bmi()
+{
+    return features().avx2Bmi;
+}
+
+bool hasAvx512Vl()
+{
+    return features().avx512Vl;
+}
+
+#else
+
+bool hasSsse3()
+{
+    return false;
+}
+
+bool hasAvx2Bmi()
+{
+    return false;
+}
+
+bool hasAvx512Vl()
+{
+    return false;
+}
+
+#endif
+
+} // namespace cpu
