@@ -10,12 +10,15 @@
 
 namespace {
 
-constexpr qint64 ReadBufferSize = 1024;
+// Large reads straight into a fixed buffer: a buffered QFile would copy every byte once
+// more and make a system call per 16 KiB. The buffer stays well inside the L2 cache.
+constexpr qint64 ReadBufferSize = 128 * 1024;
 
 template<typename Digest>
 void digestFile(QFile &file, Digest &digest)
 {
-    char buffer[ReadBufferSize];
+    // Fixed size whatever the file, so memory use does not grow with it.
+    alignas(64) char buffer[ReadBufferSize];
     qint64 n;
     // A read error ends the input as if the file ended there.
     while ((n = file.read(buffer, ReadBufferSize)) > 0)
@@ -27,7 +30,7 @@ void digestFile(QFile &file, Digest &digest)
 QString fileChecksum(int algorithm, const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.isReadable())
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.isReadable())
         throw QString(QStringLiteral("Could not open file.."));
 
     QString result;
