@@ -1,0 +1,880 @@
+#include "versioncheck.h"
+
+#include "buildconfig.h"
+#include "configstore.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QMutex>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QMutex messageMutex;
+QStringList checkMessages;
+QtMessageHandler previousHandler = nullptr;
+
+// Keeps the checker's own debug lines so a test can see exactly which were written.
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The offscreen platform reports this for every box shown.
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (type == QtDebugMsg && message.contains(QLatin1String("version check"))) {
+        QMutexLocker locker(&messageMutex);
+        checkMessages.append(message);
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+QStringList takeMessages()
+{
+    QMutexLocker locker(&messageMutex);
+    return checkMessages;
+}
+
+void clearMessages()
+{
+    QMutexLocker locker(&messageMutex);
+    checkMessages.clear();
+}
+
+const QString successLine = QStringLiteral("*success*version check successful");
+const QString failureLine = QStringLiteral("*fail*version check failed");
+const QString oldStamp = QStringLiteral("01.01.2000");
+
+QString stampFor(const QDate &date)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString storedStamp()
+{
+    return ConfigStore::instance().value(ConfigKey::VersionCheckTimeStamp, QVariant()).toString();
+}
+
+QString buttonName(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return QStringLiteral("Ok");
+    case QMessageBox::Yes:
+        return QStringLiteral("Yes");
+    case QMessageBox::No:
+        return QStringLiteral("No");
+    default:
+        return QStringLiteral("other");
+    }
+}
+
+// A port nobody listens on.
+QString refusedAddress()
+{
+    QTcpServer unused;
+    if (!unused.listen(QHostAddress::LocalHost))
+        return QString();
+    const quint16 port = unused.serverPort();
+    unused.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+QString informativeFor(const QString &changes, const QString &log)
+{
+    return QStringLiteral("<b style=\"color:#444\">") + changes + QStringLiteral("</b><br/><a href=\"") + log
+        + QStringLiteral("\">") + log
+        + QStringLiteral("</a><br/><br/>Do you want to download the latest version from our website?");
+}
+
+} // namespace
+
+// A tiny HTTP/1.1 server on 127.0.0.1 that answers every request with the same reply.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HttpServer(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        connect(&server, &QTcpServer::newConnection, this, &HttpServer::acceptConnections);
+    }
+
+    bool listen() { return server.listen(QHostAddress::LocalHost); }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+
+    void reset()
+    {
+        body.clear();
+        status = "200 OK";
+        holdReplies = false;
+        requestLines.clear();
+        closedConnections = 0;
+    }
+
+    QByteArray body;
+    QByteArray status;
+    bool holdReplies = false;
+    QList<QByteArray> requestLines;
+    int closedConnections = 0;
+
+private:
+    void acceptConnections()
+    {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                ++closedConnections;
+                buffers.remove(socket);
+                socket->deleteLater();
+            });
+        }
+    }
+
+    void readRequest(QTcpSocket *socket)
+    {
+        QByteArray &buffer = buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        requestLines.append(buffer.left(buffer.indexOf("\r\n")));
+        buffer.clear();
+        if (holdReplies)
+            return;
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server;
+    QHash<QTcpSocket *, QByteArray> buffers;
+};
+
+// Stands in for the desktop so no browser starts.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened.append(url); }
+};
+
+struct ShownBox
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QString informativeText;
+    QStringList buttons;
+    QString defaultButton;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowFlags flags;
+    QWidget *parent = nullptr;
+};
+
+class TestVersionCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void requestLine_data();
+    void requestLine();
+    void queryValuesPercentEncoded();
+
+    void versionComparison_data();
+    void versionComparison();
+    void currentVersionFromApplication_data();
+    void currentVersionFromApplication();
+    void replyParsing_data();
+    void replyParsing();
+    void malformedReplies_data();
+    void malformedReplies();
+    void networkFailure_data();
+    void networkFailure();
+
+    void newVersionBox_data();
+    void newVersionBox();
+    void noUpdatesBox();
+    void failureBox_data();
+    void failureBox();
+    void markupInReplyIsEscaped();
+    void downloadAddress_data();
+    void downloadAddress();
+
+    void timeStamp_data();
+    void timeStamp();
+    void destroyedWhilePending();
+
+private:
+    VersionCheck *startCheck(bool manual);
+    void dismissBox();
+
+    QString previousDir;
+    QTemporaryDir settingsDir;
+    HttpServer server;
+    UrlRecorder urls;
+    QTimer dismisser;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QList<ShownBox> boxes;
+    std::unique_ptr<QWidget> window;
+};
+
+void TestVersionCheck::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
+    QStandardPaths::setTestModeEnabled(true);
+    // The request names the system locale; a different interface language must not leak in.
+    QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+    QVERIFY(settingsDir.isValid());
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(settingsDir.path());
+    ConfigStore::instance();
+
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY(server.listen());
+
+    for (const char *scheme : {"http", "https", "file", "javascript", "ftp", "data", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "openUrl");
+
+    dismisser.setInterval(5);
+    connect(&dismisser, &QTimer::timeout, this, &TestVersionCheck::dismissBox);
+    previousHandler = qInstallMessageHandler(recordMessage);
+}
+
+void TestVersionCheck::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const char *scheme : {"http", "https", "file", "javascript", "ftp", "data", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    QDir::setCurrent(previousDir);
+}
+
+void TestVersionCheck::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.6.2"));
+    ConfigStore::instance().setValue(ConfigKey::IsFirstStart, true);
+    ConfigStore::instance().setValue(ConfigKey::VersionCheckTimeStamp, oldStamp);
+    qputenv("KESTRUNE_UPDATE_URL", server.address().toLatin1());
+    server.reset();
+    server.body = "version|1.1.6.2";
+    urls.opened.clear();
+    boxes.clear();
+    clearMessages();
+    answer = QMessageBox::No;
+    window = std::make_unique<QWidget>();
+    dismisser.start();
+}
+
+void TestVersionCheck::cleanup()
+{
+    dismisser.stop();
+    window.reset();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows) {
+        if (widget->isVisible()) {
+            widget->close();
+            QFAIL(qPrintable(QStringLiteral("window left open: ") + widget->windowTitle()));
+        }
+    }
+}
+
+// Started the way the main window and the options dialog do it.
+VersionCheck *TestVersionCheck::startCheck(bool manual)
+{
+    auto *checker = new VersionCheck(window.get(), manual);
+    QTimer::singleShot(0, checker, &VersionCheck::check);
+    return checker;
+}
+
+void TestVersionCheck::dismissBox()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box) {
+        ShownBox other;
+        other.title = modal->windowTitle();
+        boxes.append(other);
+        modal->close();
+        return;
+    }
+    ShownBox shown;
+    shown.icon = box->icon();
+    shown.title = box->windowTitle();
+    shown.text = box->text();
+    shown.informativeText = box->informativeText();
+    for (QAbstractButton *button : box->buttons())
+        shown.buttons.append(buttonName(box->standardButton(button)) + QLatin1Char(':') + button->text());
+    if (box->defaultButton())
+        shown.defaultButton = buttonName(box->standardButton(box->defaultButton()));
+    shown.modality = box->windowModality();
+    shown.flags = box->windowFlags();
+    shown.parent = box->parentWidget();
+    boxes.append(shown);
+
+    QAbstractButton *button = box->button(answer);
+    if (!button)
+        button = box->buttons().value(0);
+    if (button)
+        button->click();
+    else
+        box->close();
+}
+
+void TestVersionCheck::requestLine_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QString>("firstStart");
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<QString>("beta");
+
+    QTest::newRow("automatic, first start") << false << "true" << "1" << "0";
+    QTest::newRow("automatic, later start") << false << "false" << "0" << "0";
+    QTest::newRow("manual, first start") << true << "true" << "1" << "1";
+    QTest::newRow("manual, later start") << true << "false" << "0" << "1";
+}
+
+void TestVersionCheck::requestLine()
+{
+    QFETCH(bool, manual);
+    QFETCH(QString, firstStart);
+    QFETCH(QString, fresh);
+    QFETCH(QString, beta);
+
+    ConfigStore::instance().setValue(ConfigKey::IsFirstStart, firstStart);
+    answer = QMessageBox::Ok;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    const QByteArray expected = QStringLiteral("GET /latest.php?id=kestrune&version=1.1.6.2&fresh=%1&lang=%2"
+                                               "&beta=%3&arch=%4 HTTP/1.1")
+                                    .arg(fresh, QLocale::system().name(), beta)
+                                    .arg(buildconfig::pointerBits)
+                                    .toLatin1();
+    QCOMPARE(server.requestLines, QList<QByteArray>{expected});
+    QVERIFY(expected.contains("&lang=de_DE&"));
+    QVERIFY(expected.contains("&arch=64 "));
+}
+
+void TestVersionCheck::queryValuesPercentEncoded()
+{
+    // '+' would read as a space and "%41" as "A" on the server unless encoded.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.6.2 rc+1&x=y%41#z"));
+    startCheck(false);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(server.requestLines.size(), 1);
+    QVERIFY2(server.requestLines.first().contains("&version=1.1.6.2%20rc%2B1%26x%3Dy%2541%23z&fresh=1&"),
+             server.requestLines.first().constData());
+}
+
+void TestVersionCheck::versionComparison_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<bool>("newer");
+
+    const struct
+    {
+        const char *name;
+        const char *latest;
+        bool newer;
+    } rows[] = {
+        {"next build", "1.1.6.3", true},
+        {"next release", "1.1.7.0", true},
+        {"next minor with lower parts", "1.2.0.0", true},
+        {"next major", "2.0.0.0", true},
+        {"numbers, not text, are compared", "1.1.10.0", true},
+        {"largest 32-bit part", "4294967295.0.0.0", true},
+        {"word counts as zero in a higher part", "2.x.0.0", true},
+        {"same", "1.1.6.2", false},
+        {"same with leading zeros", "01.01.06.02", false},
+        {"previous build", "1.1.6.1", false},
+        {"older release, higher build", "1.1.5.9", false},
+        {"older minor, higher parts", "1.0.9.9", false},
+        {"older major", "0.9.9.9", false},
+        {"word counts as zero", "1.1.x.9", false},
+        {"empty part counts as zero", "1..9.9", false},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("automatic, %s", row.name) << false << row.latest << row.newer;
+        QTest::addRow("manual, %s", row.name) << true << row.latest << row.newer;
+    }
+}
+
+void TestVersionCheck::versionComparison()
+{
+    QFETCH(bool, manual);
+    QFETCH(QString, latest);
+    QFETCH(bool, newer);
+
+    server.body = "version|" + latest.toLatin1();
+    answer = QMessageBox::No;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(server.requestLines.size(), 1);
+    if (newer) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Question);
+        QCOMPARE(boxes.first().text, QStringLiteral("New version available: <b>Kestrune ") + latest + "</b>");
+    } else if (manual) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Information);
+    } else {
+        QVERIFY(boxes.isEmpty());
+    }
+    QVERIFY(urls.opened.isEmpty());
+
+    const QString stamp = storedStamp();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(stamp).hasMatch(),
+             qPrintable(stamp));
+    QCOMPARE(stamp, stampFor(QDate::currentDate()));
+}
+
+void TestVersionCheck::currentVersionFromApplication_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<bool>("newer");
+
+    QTest::newRow("two parts, missing ones are zero") << "1.1" << "1.1.0.1" << true;
+    QTest::newRow("two parts, same") << "1.1" << "1.1.0.0" << false;
+    QTest::newRow("word part is zero") << "1.x.6.2" << "1.0.6.3" << true;
+    QTest::newRow("word part is zero, same") << "1.x.6.2" << "1.0.6.2" << false;
+    QTest::newRow("empty part is zero") << "1..6.2" << "1.0.6.3" << true;
+    QTest::newRow("fifth part ignored") << "1.1.6.2.9" << "1.1.6.2" << false;
+}
+
+void TestVersionCheck::currentVersionFromApplication()
+{
+    QFETCH(QString, running);
+    QFETCH(QString, latest);
+    QFETCH(bool, newer);
+
+    QCoreApplication::setApplicationVersion(running);
+    server.body = "version|" + latest.toLatin1();
+    startCheck(true);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, newer ? QMessageBox::Question : QMessageBox::Information);
+    QCOMPARE(boxes.first().title, QStringLiteral("Kestrune ") + running);
+}
+
+void TestVersionCheck::replyParsing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("log");
+
+    QTest::newRow("all fields")
+        << QByteArray("version|1.2.0.0#changes|Faster hashing of large files.#log|http://log.example/"
+                      "#url|http://get.example/")
+        << "1.2.0.0" << "Faster hashing of large files." << "http://log.example/";
+    QTest::newRow("line breaks join without a space")
+        << QByteArray("version|1.2.\r\n0.0#changes|Faster\nhashing\r#log|http://log.example/a\r\nb\n")
+        << "1.2.0.0" << "Fasterhashing" << "http://log.example/ab";
+    QTest::newRow("white space runs become one space")
+        << QByteArray("  version|1.2.0.0#changes|Faster \t  hashing#log|x   ")
+        << "1.2.0.0" << "Faster hashing" << "x";
+    QTest::newRow("value keeps later separators")
+        << QByteArray("version|1.2.0.0#changes|a|b||c#log|l|") << "1.2.0.0" << "a|b||c" << "l|";
+    QTest::newRow("empty values") << QByteArray("version|1.2.0.0#changes|#log|") << "1.2.0.0" << "" << "";
+    QTest::newRow("missing fields are empty") << QByteArray("version|1.2.0.0") << "1.2.0.0" << "" << "";
+    QTest::newRow("later record wins")
+        << QByteArray("version|1.0.0.0#changes|old#version|1.2.0.0#changes|new") << "1.2.0.0" << "new" << "";
+    QTest::newRow("broken, empty and unknown records ignored")
+        << QByteArray("##junk#|changes|lead#extra|x#Changes|case#version|1.2.0.0###") << "1.2.0.0" << ""
+        << "";
+    QTest::newRow("bytes are Latin-1")
+        << QByteArray("version|1.2.0.0#changes|Gr\xfc\xdf" "e") << "1.2.0.0"
+        << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e") << "";
+}
+
+void TestVersionCheck::replyParsing()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, version);
+    QFETCH(QString, changes);
+    QFETCH(QString, log);
+
+    server.body = body;
+    startCheck(false);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QStringLiteral("New version available: <b>Kestrune ") + version + "</b>");
+    QCOMPARE(boxes.first().informativeText, informativeFor(changes, log));
+}
+
+void TestVersionCheck::malformedReplies_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QByteArray>("body");
+
+    const struct
+    {
+        const char *name;
+        const char *body;
+    } rows[] = {
+        {"empty body", ""},
+        {"only white space", " \r\n\t "},
+        {"two parts", "version|1.2#changes|x"},
+        {"three parts", "version|1.2.0"},
+        {"five parts", "version|1.2.0.0.0"},
+        {"trailing dot", "version|1.2.0.0."},
+        {"empty version", "version|#changes|x"},
+        {"no version record", "changes|x#log|y#url|http://get.example/"},
+        {"space after the separator", "changes|x# version|2.0.0.0"},
+        {"key in other case", "Version|2.0.0.0"},
+        {"record starting with the separator", "|version|2.0.0.0"},
+        {"no separator in the record", "version 2.0.0.0"},
+        {"later broken record wins", "version|2.0.0.0#version|2.0"},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("automatic, %s", row.name) << false << QByteArray(row.body);
+        QTest::addRow("manual, %s", row.name) << true << QByteArray(row.body);
+    }
+}
+
+void TestVersionCheck::malformedReplies()
+{
+    QFETCH(bool, manual);
+    QFETCH(QByteArray, body);
+
+    server.body = body;
+    answer = QMessageBox::Ok;
+    QPointer<VersionCheck> checker = startCheck(manual);
+
+    QTRY_COMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::processEvents();
+    QVERIFY(takeMessages().isEmpty());
+    QCOMPARE(storedStamp(), oldStamp);
+    QVERIFY(checker);
+}
+
+void TestVersionCheck::networkFailure_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("status");
+
+    QTest::newRow("automatic, connection refused") << false << true << QByteArray();
+    QTest::newRow("manual, connection refused") << true << true << QByteArray();
+    QTest::newRow("automatic, not found") << false << false << QByteArray("404 Not Found");
+    QTest::newRow("manual, not found") << true << false << QByteArray("404 Not Found");
+    QTest::newRow("automatic, server error") << false << false << QByteArray("500 Internal Server Error");
+    QTest::newRow("manual, server error") << true << false << QByteArray("500 Internal Server Error");
+}
+
+void TestVersionCheck::networkFailure()
+{
+    QFETCH(bool, manual);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, status);
+
+    if (refused) {
+        const QString address = refusedAddress();
+        QVERIFY(!address.isEmpty());
+        qputenv("KESTRUNE_UPDATE_URL", address.toLatin1());
+    } else {
+        server.status = status;
+        server.body = "version|2.0.0.0";
+    }
+    answer = QMessageBox::Ok;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{failureLine});
+    QCOMPARE(server.requestLines.size(), refused ? 0 : 1);
+    if (manual) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    } else {
+        QVERIFY(boxes.isEmpty());
+    }
+    QCOMPARE(storedStamp(), oldStamp);
+}
+
+void TestVersionCheck::newVersionBox_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("automatic") << false;
+    QTest::newRow("manual") << true;
+}
+
+void TestVersionCheck::newVersionBox()
+{
+    QFETCH(bool, manual);
+
+    server.body = "version|1.2.0.0#changes|Faster hashing of large files.#log|http://log.example/1.2"
+                  "#url|http://get.example/";
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox &box = boxes.first();
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.title, QStringLiteral("Kestrune 1.1.6.2"));
+    QCOMPARE(box.text, QStringLiteral("New version available: <b>Kestrune 1.2.0.0</b>"));
+    QCOMPARE(box.informativeText, QStringLiteral("<b style=\"color:#444\">Faster hashing of large files.</b><br/>"
+                                                 "<a href=\"http://log.example/1.2\">http://log.example/1.2</a>"
+                                                 "<br/><br/>Do you want to download the latest version from "
+                                                 "our website?"));
+    QCOMPARE(box.buttons, (QStringList{QStringLiteral("Yes:Yes"), QStringLiteral("No:No")}));
+    QCOMPARE(box.defaultButton, QStringLiteral("Yes"));
+    QCOMPARE(box.modality, Qt::WindowModal);
+    QVERIFY(box.flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!box.flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(box.parent, window.get());
+    QVERIFY(urls.opened.isEmpty());
+}
+
+void TestVersionCheck::noUpdatesBox()
+{
+    answer = QMessageBox::Ok;
+    startCheck(true);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox &box = boxes.first();
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.title, QStringLiteral("Kestrune 1.1.6.2"));
+    QCOMPARE(box.text, QStringLiteral("No updates are available."));
+    QCOMPARE(box.informativeText, QString());
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("Ok:Okay")});
+    QCOMPARE(box.modality, Qt::WindowModal);
+    QVERIFY(!box.flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!box.flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(box.parent, window.get());
+}
+
+void TestVersionCheck::failureBox_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("unreachable server") << true << QByteArray();
+    QTest::newRow("unreadable reply") << false << QByteArray("version|1.2");
+}
+
+void TestVersionCheck::failureBox()
+{
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, body);
+
+    if (refused) {
+        const QString address = refusedAddress();
+        QVERIFY(!address.isEmpty());
+        qputenv("KESTRUNE_UPDATE_URL", address.toLatin1());
+    }
+    server.body = body;
+    answer = QMessageBox::Ok;
+    startCheck(true);
+
+    QTRY_COMPARE(boxes.size(), 1);
+    const ShownBox &box = boxes.first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("Version check failed"));
+    QCOMPARE(box.text, QStringLiteral("Could not connect to server.\nPlease check your internet/firewall settings "
+                                      "or look for yourself at: ")
+                           + QLatin1String(buildconfig::websiteUrl) + QStringLiteral(" for a new version."));
+    QCOMPARE(box.informativeText, QString());
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("Ok:OK")});
+    QVERIFY(box.modality != Qt::NonModal);
+    QCOMPARE(box.parent, window.get());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestVersionCheck::markupInReplyIsEscaped()
+{
+    server.body = "version|9.0.0.0<i>x</i>"
+                  "#changes|<img src=\"x\"><a href='file:///etc/passwd'>click</a> & more"
+                  "#log|http://log.example/?a=1&b=\"2\"><script>x</script>";
+    startCheck(false);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox &box = boxes.first();
+    QCOMPARE(box.text, QStringLiteral("New version available: <b>Kestrune 9.0.0.0&lt;i&gt;x&lt;/i&gt;</b>"));
+    const QString log = QStringLiteral("http://log.example/?a=1&amp;b=&quot;2&quot;&gt;&lt;script&gt;x&lt;/script&gt;");
+    QCOMPARE(box.informativeText,
+             informativeFor(QStringLiteral("&lt;img src=&quot;x&quot;&gt;&lt;a href='file:///etc/passwd'&gt;click"
+                                           "&lt;/a&gt; &amp; more"),
+                            log));
+
+    // Rendered, the reply is plain text and the only link is the log address.
+    QTextDocument document;
+    document.setHtml(box.informativeText);
+    QVERIFY(document.toPlainText().contains(
+        QStringLiteral("<img src=\"x\"><a href='file:///etc/passwd'>click</a> & more")));
+    QStringList anchors;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !anchors.contains(format.anchorHref()))
+                anchors.append(format.anchorHref());
+            QVERIFY(!format.isImageFormat());
+        }
+    }
+    QCOMPARE(anchors, QStringList{QStringLiteral("http://log.example/?a=1&b=\"2\"><script>x</script>")});
+}
+
+void TestVersionCheck::downloadAddress_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QByteArray>("url");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("opened");
+
+    QTest::newRow("http, yes") << true << QByteArray("http://get.example/kestrune") << true
+                               << "http://get.example/kestrune";
+    QTest::newRow("https, yes, automatic") << false << QByteArray("https://get.example/k.zip?v=1.2") << true
+                                           << "https://get.example/k.zip?v=1.2";
+    QTest::newRow("upper-case scheme") << true << QByteArray("HTTPS://get.example/k.zip") << true
+                                       << "https://get.example/k.zip";
+    QTest::newRow("http, no") << true << QByteArray("http://get.example/kestrune") << false << "";
+    QTest::newRow("https, no, automatic") << false << QByteArray("https://get.example/") << false << "";
+    QTest::newRow("local file") << true << QByteArray("file:///etc/passwd") << true << "";
+    QTest::newRow("script") << true << QByteArray("javascript:alert(1)") << true << "";
+    QTest::newRow("data") << false << QByteArray("data:text/html,<b>x</b>") << true << "";
+    QTest::newRow("ftp") << true << QByteArray("ftp://get.example/k.zip") << true << "";
+    QTest::newRow("mail") << true << QByteArray("mailto:someone@get.example") << true << "";
+    QTest::newRow("http without host") << true << QByteArray("http://") << true << "";
+    QTest::newRow("http without slashes") << true << QByteArray("http:k.zip") << true << "";
+    QTest::newRow("relative address") << true << QByteArray("/download/k.zip") << true << "";
+    QTest::newRow("no address") << true << QByteArray() << true << "";
+}
+
+void TestVersionCheck::downloadAddress()
+{
+    QFETCH(bool, manual);
+    QFETCH(QByteArray, url);
+    QFETCH(bool, yes);
+    QFETCH(QString, opened);
+
+    server.body = "version|1.2.0.0#changes|c#log|l#url|" + url;
+    answer = yes ? QMessageBox::Yes : QMessageBox::No;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Question);
+    if (opened.isEmpty())
+        QCOMPARE(urls.opened, QList<QUrl>());
+    else
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl(opened)});
+    QCOMPARE(storedStamp(), stampFor(QDate::currentDate()));
+}
+
+void TestVersionCheck::timeStamp_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QString>("stamp");
+    QTest::addColumn<bool>("sent");
+
+    const QDate today = QDate::currentDate();
+    QTest::newRow("automatic, checked today") << false << stampFor(today) << false;
+    QTest::newRow("automatic, checked yesterday") << false << stampFor(today.addDays(-1)) << true;
+    QTest::newRow("automatic, checked years ago") << false << oldStamp << true;
+    QTest::newRow("automatic, date in the future") << false << stampFor(today.addDays(1)) << true;
+    QTest::newRow("automatic, same day next year") << false << stampFor(today.addYears(1)) << true;
+    QTest::newRow("automatic, today in another format") << false << today.toString(Qt::ISODate) << true;
+    QTest::newRow("automatic, unreadable") << false << "someday" << true;
+    QTest::newRow("automatic, empty") << false << "" << true;
+    QTest::newRow("manual, checked today") << true << stampFor(today) << true;
+    QTest::newRow("manual, date in the future") << true << stampFor(today.addDays(1)) << true;
+}
+
+void TestVersionCheck::timeStamp()
+{
+    QFETCH(bool, manual);
+    QFETCH(QString, stamp);
+    QFETCH(bool, sent);
+
+    ConfigStore::instance().setValue(ConfigKey::VersionCheckTimeStamp, stamp);
+    answer = QMessageBox::Ok;
+
+    if (sent) {
+        startCheck(manual);
+        QTRY_COMPARE(takeMessages(), QStringList{successLine});
+        QCOMPARE(server.requestLines.size(), 1);
+        QCOMPARE(boxes.size(), manual ? 1 : 0);
+        QCOMPARE(storedStamp(), stampFor(QDate::currentDate()));
+        return;
+    }
+
+    VersionCheck automatic(window.get(), false);
+    automatic.check();
+    // A manual check afterwards must be the only request the server sees.
+    startCheck(true);
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCoreApplication::processEvents();
+    QCOMPARE(server.requestLines.size(), 1);
+    QVERIFY(server.requestLines.first().contains("&beta=1&"));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Information);
+}
+
+void TestVersionCheck::destroyedWhilePending()
+{
+    server.holdReplies = true;
+    QPointer<VersionCheck> checker = startCheck(true);
+    QTRY_COMPARE(server.requestLines.size(), 1);
+
+    window.reset();
+    QVERIFY(checker.isNull());
+    // The aborted reply closes the connection; nothing may reach the user after that.
+    QTRY_COMPARE(server.closedConnections, 1);
+    QTest::qWait(50);
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(takeMessages().isEmpty());
+    QCOMPARE(storedStamp(), oldStamp);
+}
+
+int main(int argc, char *argv[])
+{
+    // A fixed system locale, set before Qt reads it.
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    TestVersionCheck test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_versioncheck.moc"
