@@ -5,6 +5,7 @@
 #include "configstore.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
+#include "versioncheck.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -232,6 +233,9 @@ void MainWindow::timerUpdate()
     tickCount = 0;
     if (!ConfigStore::instance().value(ConfigKey::VersionCheckAuto, true).toBool())
         return;
+    // Owned by the window; it stays idle under it once answered.
+    auto *versionCheck = new VersionCheck(this, false);
+    QTimer::singleShot(0, versionCheck, &VersionCheck::check);
 }
 
 void MainWindow::on_actionConfig_triggered()

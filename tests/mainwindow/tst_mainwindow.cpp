@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "mainwindow.h"
 #include "resources.h"
+#include "versioncheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +67,8 @@ private slots:
     void offScreenPositionIsMovedBack();
     void layoutRestoredWithoutGeometry();
     void firstStartUsesMinimumSize();
+    void tickStartsTheAutomaticCheck_data();
+    void tickStartsTheAutomaticCheck();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -488,6 +491,42 @@ void TestMainWindow::firstStartUsesMinimumSize()
     QCOMPARE(window->width(), 600);
     QVERIFY(window->height() < 342);
     QVERIFY(window->height() >= window->minimumSizeHint().height());
+}
+
+void TestMainWindow::tickStartsTheAutomaticCheck_data()
+{
+    QTest::addColumn<QVariant>("automatic");
+    QTest::addColumn<int>("checks");
+    QTest::newRow("default on") << QVariant() << 1;
+    QTest::newRow("switched off") << QVariant(false) << 0;
+}
+
+void TestMainWindow::tickStartsTheAutomaticCheck()
+{
+    QFETCH(QVariant, automatic);
+    QFETCH(int, checks);
+    if (automatic.isValid())
+        ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto, automatic);
+    // Nobody answers there: the automatic check fails quietly.
+    qputenv("KESTRUNE_UPDATE_URL", "http://127.0.0.1:9");
+    window = makeWindow();
+    const auto tick = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            QMetaObject::invokeMethod(window.get(), "timerUpdate");
+    };
+    // The counter is process-wide: the first row starts it at its initial value, and each
+    // row leaves it just after a check.
+    if (QTest::currentDataTag() == QLatin1String("default on")) {
+        tick(50);
+        QCOMPARE(window->findChildren<VersionCheck *>().size(), 0);
+        tick(1);
+    } else {
+        tick(432000);
+        QCOMPARE(window->findChildren<VersionCheck *>().size(), 0);
+        tick(1);
+    }
+    QCOMPARE(window->findChildren<VersionCheck *>().size(), checks);
+    QTest::qWait(50);
 }
 
 int main(int argc, char *argv[])
