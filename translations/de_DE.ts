@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Prüfsumme berechnen</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Prüfsumme:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Verfügbare Hash-Algorithmen</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Erzeugter Hashwert</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Zieldatei auswählen</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Vorberechnete Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Hashwert zur Überprüfung einfügen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Zur Überprüfung werden zwei Prüfsummen benötigt..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>GÜLTIG - Prüfsummen stimmen überein</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>UNGÜLTIG - Prüfsummen stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Versionsprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Es konnte keine Verbindung zum Server hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Bitte überprüfen Sie Ihre Internet-/Firewall-Einstellungen oder sehen Sie selbst unter: %1 nach einer neuen Version.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Es sind keine Updates verfügbar.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Neue Version verfügbar:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Möchten Sie die neueste Version von unserer Website herunterladen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+</TS>

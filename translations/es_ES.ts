@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Calcular suma de verificación</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Suma de verificación:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Algoritmos hash disponibles</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Valor hash generado</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Seleccionar el archivo de destino</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Suma de verificación precalculada</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Pegar el valor hash de verificación</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Para la comprobación se necesitan dos sumas de verificación..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>VÁLIDO - Las sumas de verificación coinciden</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>NO VÁLIDO - Las sumas de verificación no coinciden</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Siempre visible</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Error al comprobar la versión</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Compruebe su configuración de Internet/cortafuegos o consulte usted mismo en: %1 si hay una nueva versión.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>No hay actualizaciones disponibles.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Nueva versión disponible:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>¿Desea descargar la última versión desde nuestro sitio web?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>

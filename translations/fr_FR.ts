@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Calculer la somme de contrôle</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Somme de contrôle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Algorithmes de hachage disponibles</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Valeur de hachage générée</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Sélectionner le fichier cible</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Somme de contrôle précalculée</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Coller la valeur de hachage de vérification</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Deux sommes de contrôle sont nécessaires à la vérification..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>VALIDE - Les sommes de contrôle correspondent</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>INVALIDE - Les sommes de contrôle ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Échec de la vérification de version</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Veuillez vérifier vos paramètres Internet/pare-feu ou consultez vous-même&#xa0;: %1 pour trouver une nouvelle version.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Nouvelle version disponible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Voulez-vous télécharger la dernière version depuis notre site web&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Calcola checksum</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Checksum:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Algoritmi di hash disponibili</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Valore hash generato</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Seleziona il file di destinazione</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Checksum precalcolato</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Incolla il valore hash di verifica</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Per la verifica sono necessari due checksum..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>VALIDO - I checksum corrispondono</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>NON VALIDO - I checksum non corrispondono</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Controllo della versione non riuscito</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Controlla le impostazioni di Internet/firewall oppure verifica tu stesso su: %1 se è disponibile una nuova versione.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Non sono disponibili aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Nuova versione disponibile:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Vuoi scaricare l&apos;ultima versione dal nostro sito web?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Oblicz sumę kontrolną</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorytm:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ścieżka:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Suma kontrolna:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Dostępne algorytmy skrótu</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Wygenerowana wartość skrótu</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Wybierz plik docelowy</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Wcześniej obliczona suma kontrolna</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Wklej wartość skrótu do weryfikacji</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Do weryfikacji potrzebne są dwie sumy kontrolne..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>PRAWIDŁOWE - Sumy kontrolne są zgodne</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>NIEPRAWIDŁOWE - Sumy kontrolne nie są zgodne</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Krycie</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Zawsze na wierzchu</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Sprawdzanie wersji nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Nie można połączyć się z serwerem.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Sprawdź ustawienia internetu/zapory sieciowej lub sprawdź samodzielnie na: %1, czy jest dostępna nowa wersja.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Brak dostępnych aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Dostępna jest nowa wersja:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Czy chcesz pobrać najnowszą wersję z naszej witryny?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Calcular soma de verificação</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Caminho:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Soma de verificação:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Algoritmos de hash disponíveis</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Valor de hash gerado</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Selecionar o arquivo de destino</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Soma de verificação pré-calculada</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Colar o valor de hash para verificação</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Para verificar, são necessárias duas somas de verificação..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>VÁLIDO - As somas de verificação coincidem</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>INVÁLIDO - As somas de verificação não coincidem</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Sempre visível</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Falha na verificação de versão</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Não foi possível conectar ao servidor.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Verifique as configurações de internet/firewall ou procure você mesmo em: %1 uma nova versão.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Não há atualizações disponíveis.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Nova versão disponível:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Deseja baixar a versão mais recente em nosso site?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Вычислить контрольную сумму</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Алгоритм:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Путь:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Контрольная сумма:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Доступные алгоритмы хеширования</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Полученное хеш-значение</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Выбрать целевой файл</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Заранее вычисленная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Вставить хеш-значение для проверки</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Для проверки необходимы две контрольные суммы..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>ВЕРНО - Контрольные суммы совпадают</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>НЕВЕРНО - Контрольные суммы не совпадают</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Не удалось проверить версию</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Не удалось подключиться к серверу.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Проверьте настройки интернета/брандмауэра или самостоятельно поищите новую версию по адресу: %1.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Обновлений нет.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Доступна новая версия:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Вы хотите загрузить последнюю версию с нашего сайта?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+</TS>

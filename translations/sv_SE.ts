@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Beräkna kontrollsumma</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritm:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Sökväg:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Kontrollsumma:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Tillgängliga hashalgoritmer</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Genererat hashvärde</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Välj målfil</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Förberäknad kontrollsumma</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Klistra in hashvärde för verifiering</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Två kontrollsummor krävs för verifiering..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>GILTIG - Kontrollsummorna stämmer överens</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>OGILTIG - Kontrollsummorna stämmer inte överens</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alla filer</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacitet</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Alltid överst</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Versionskontrollen misslyckades</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Det gick inte att ansluta till servern.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Kontrollera dina internet-/brandväggsinställningar eller leta själv efter en ny version på: %1.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Inga uppdateringar är tillgängliga.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Ny version tillgänglig:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>Vill du ladda ned den senaste versionen från vår webbplats?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+</context>
+</TS>

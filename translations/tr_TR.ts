@@ -1,0 +1,110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Calculate Checksum</source>
+        <translation>Sağlama toplamını hesapla</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritma:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Yol:</translation>
+    </message>
+    <message>
+        <source>Checksum:</source>
+        <translation>Sağlama toplamı:</translation>
+    </message>
+    <message>
+        <source>Available hash algorithms</source>
+        <translation>Kullanılabilir karma algoritmaları</translation>
+    </message>
+    <message>
+        <source>Generated hash value</source>
+        <translation>Oluşturulan karma değeri</translation>
+    </message>
+    <message>
+        <source>Select target file</source>
+        <translation>Hedef dosyayı seç</translation>
+    </message>
+    <message>
+        <source>Precalculated Checksum</source>
+        <translation>Önceden hesaplanmış sağlama toplamı</translation>
+    </message>
+    <message>
+        <source>Paste verification hash value</source>
+        <translation>Doğrulama için karma değerini yapıştır</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Two checksums are needed for verification..</source>
+        <translation>Doğrulama için iki sağlama toplamı gereklidir..</translation>
+    </message>
+    <message>
+        <source>VALID - Checksums do match</source>
+        <translation>GEÇERLİ - Sağlama toplamları eşleşiyor</translation>
+    </message>
+    <message>
+        <source>INVALID - Checksums do not match</source>
+        <translation>GEÇERSİZ - Sağlama toplamları eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tüm dosyalar</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Stay On Top</source>
+        <translation>Her zaman üstte</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <source>Version check failed</source>
+        <translation>Sürüm denetimi başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Could not connect to server.</source>
+        <translation>Sunucuya bağlanılamadı.</translation>
+    </message>
+    <message>
+        <source>Please check your internet/firewall settings or look for yourself at: %1 for a new version.</source>
+        <translation>Lütfen internet/güvenlik duvarı ayarlarınızı denetleyin veya yeni bir sürüm için kendiniz şu adrese bakın: %1.</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Kullanılabilir güncelleme yok.</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>New version available:</source>
+        <translation>Yeni sürüm mevcut:</translation>
+    </message>
+    <message>
+        <source>Do you want to download the latest version from our website?</source>
+        <translation>En son sürümü web sitemizden indirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+</context>
+</TS>
