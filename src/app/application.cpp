@@ -3,9 +3,11 @@
 #include "buildconfig.h"
 #include "configstore.h"
 #include "datadirectory.h"
+#include "dialogstart.h"
 #include "languagemanager.h"
 #include "lookandfeel.h"
 #include "mainwindow.h"
+#include "splashscreen.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -92,6 +94,8 @@ void Application::initialize()
             const QRect screenRect = QGuiApplication::primaryScreen()->geometry();
             mainWindow->move(screenRect.center() - mainWindow->rect().center());
         }
+        DialogStart dialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+        dialog.exec();
     }
     if (terminationRequested())
         return;
@@ -100,6 +104,12 @@ void Application::initialize()
 
     mainWindow->setWindowOpacity(0.0);
     mainWindow->show();
+
+    if (!settings.value(ConfigKey::DisableSplashScreen, false).toBool()) {
+        showSplashScreen(QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
+                             + QString::fromUtf8(buildconfig::notice),
+                         QPixmap(QStringLiteral(":/img/splash.png")));
+    }
 
     qDebug("*success*initialization complete");
 

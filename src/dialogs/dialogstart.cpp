@@ -73,7 +73,9 @@ void DialogStart::fadeInWidget(int index)
 {
     if (faderWidget)
         faderWidget->close();
-    faderWidget = new FaderWidget(ui->stackedWidget->widget(index), QColor());
+    // The page comes out of the dialog's own background; a colour without a value would
+    // paint a black veil.
+    faderWidget = new FaderWidget(ui->stackedWidget->widget(index), QColor(QStringLiteral("#eee")));
     faderWidget->start();
 }
 

@@ -3,6 +3,7 @@
 
 #include "buildconfig.h"
 #include "configstore.h"
+#include "dialogoptions.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
 #include "versioncheck.h"
@@ -240,6 +241,8 @@ void MainWindow::timerUpdate()
 
 void MainWindow::on_actionConfig_triggered()
 {
+    DialogOptions dialog(this, Qt::Dialog);
+    dialog.exec();
 }
 
 void MainWindow::on_pushButtonWebsite_clicked()
@@ -263,10 +266,19 @@ void MainWindow::restoreSettings()
     } else if (settings.value(ConfigKey::RestoreLayout, false).toBool()) {
         restoreState(QByteArray::fromHex(settings.value(ConfigKey::WindowState, QVariant()).toByteArray()), 0);
     }
+    storeOptions();
+}
+
+void MainWindow::storeOptions()
+{
+    // The options dialog writes its four options, with their defaults where missing.
+    DialogOptions hidden(this, Qt::Dialog);
+    hidden.saveSettings();
 }
 
 void MainWindow::saveSettings()
 {
+    storeOptions();
     ConfigStore &settings = ConfigStore::instance();
     settings.setValue(ConfigKey::WindowStayOnTop, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The window is fully transparent only while the start-up is still under way; an

@@ -51,6 +51,8 @@ private:
     // The start-up starts the tick.
     friend class Application;
 
+    void storeOptions();
+
     Ui::MainWindow *ui;
     QPoint dragPosition;
     QTimer timer;

@@ -1,9 +1,12 @@
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <unistd.h>
 
 // Runs the built program as a script would, without a display.
@@ -18,6 +21,9 @@ private slots:
     void leavesNoSettingsBehind();
     void windowedWithoutDisplayFails();
     void portableWithoutWriteAccess();
+    void terminationWritesSettings_data();
+    void terminationWritesSettings();
+    void terminationDuringStartupKeepsOpacity();
 
 private:
     struct Result
@@ -164,6 +170,111 @@ void TestKsvProcess::portableWithoutWriteAccess()
              qPrintable(standardError));
     QCOMPARE(QDir(appDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"ksv", "portable"}));
+}
+
+namespace {
+
+// Starts the windowed program on the offscreen platform with its own settings folder.
+void startWindowed(QProcess &process, const QString &configHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("KESTRUNE_UPDATE_URL"), QStringLiteral("http://127.0.0.1:9"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(KSV_PATH), QStringList());
+}
+
+bool waitForLine(QProcess &process, QString &output, const QString &line, int timeout = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains(line) && timer.elapsed() < timeout) {
+        process.waitForReadyRead(100);
+        output += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    return output.contains(line);
+}
+
+QMap<QString, QString> readSettings(const QString &configHome)
+{
+    QFile file(configHome + QStringLiteral("/Tarnwick/Kestrune/config/global.xml"));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll()))
+        return {};
+    QMap<QString, QString> values;
+    const QDomElement root = document.documentElement();
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.firstChildElement().isNull()) {
+            values.insert(e.tagName(), e.text());
+            continue;
+        }
+        for (QDomElement inner = e.firstChildElement(); !inner.isNull(); inner = inner.nextSiblingElement())
+            values.insert(e.tagName() + QLatin1Char('/') + inner.tagName(), inner.text());
+    }
+    values.insert(QStringLiteral("@version"), root.attribute(QStringLiteral("version")));
+    return values;
+}
+
+} // namespace
+
+void TestKsvProcess::terminationWritesSettings_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestKsvProcess::terminationWritesSettings()
+{
+    QFETCH(int, signal);
+    QTemporaryDir configHome;
+    QProcess process;
+    startWindowed(process, configHome.path());
+    QString output;
+    // A first start: the first-start dialog holds the start-up until the signal ends it.
+    QVERIFY2(waitForLine(process, output, QStringLiteral("languages loaded")), qPrintable(output));
+    QTest::qWait(500);
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    const QMap<QString, QString> values = readSettings(configHome.path());
+    QCOMPARE(values.value(QStringLiteral("@version")), QStringLiteral("1.1.6.2"));
+    QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("Window/StayOnTop")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("DisableSplashScreen")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("Window/RestoreLayout")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("Window/RestoreGeometry")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("VersionCheck/Auto")), QStringLiteral("true"));
+    QVERIFY(!values.contains(QStringLiteral("Window/WndGeometry")));
+    QVERIFY(!values.contains(QStringLiteral("Window/WndState")));
+    QVERIFY(values.contains(QStringLiteral("Language")));
+}
+
+void TestKsvProcess::terminationDuringStartupKeepsOpacity()
+{
+    QTemporaryDir configHome;
+    const QString configDir = configHome.filePath(QStringLiteral("Tarnwick/Kestrune/config"));
+    QVERIFY(QDir().mkpath(configDir));
+    QFile file(configDir + QStringLiteral("/global.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // No "IsFirstStart": the first-start dialog runs, and the window is not yet shown.
+    file.write("<Settings><Window><Opacity>0.5</Opacity></Window></Settings>");
+    file.close();
+
+    QProcess process;
+    startWindowed(process, configHome.path());
+    QString output;
+    QVERIFY2(waitForLine(process, output, QStringLiteral("languages loaded")), qPrintable(output));
+    QTest::qWait(300);
+    process.terminate();
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(readSettings(configHome.path()).value(QStringLiteral("Window/Opacity")), QStringLiteral("0.5"));
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)

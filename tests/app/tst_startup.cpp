@@ -44,6 +44,7 @@ public:
 
 private slots:
     void firstStart();
+    void firstRunFile();
 
 private:
     Application *app;
@@ -53,8 +54,12 @@ void TestStartup::firstStart()
 {
     // Finish the first-start dialog as a user would, whenever one is shown.
     QTimer finisher;
-    connect(&finisher, &QTimer::timeout, this, [] {
+    bool dialogSeen = false;
+    bool windowVisibleDuringDialog = false;
+    connect(&finisher, &QTimer::timeout, this, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            windowVisibleDuringDialog |= app->mainWindow && app->mainWindow->isVisible();
             if (auto *next = dialog->findChild<QPushButton *>(QStringLiteral("buttonNext")))
                 next->click();
         }
@@ -67,6 +72,8 @@ void TestStartup::firstStart()
     qInstallMessageHandler(nullptr);
     finisher.stop();
 
+    QVERIFY(dialogSeen);
+    QVERIFY(!windowVisibleDuringDialog);
     MainWindow *window = app->mainWindow;
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -92,9 +99,37 @@ void TestStartup::firstStart()
     auto *out = window->findChild<QLineEdit *>(QStringLiteral("lineEditCheckSumOut"));
     QCOMPARE(out->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 
-    const QString language = ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString();
-    // The first-start dialog may replace the system's name by the entry it selects.
-    QVERIFY2(language == QLocale::system().name() || language == QLatin1String("en_UK"), qPrintable(language));
+    // The system's name, stored first, gives way to the entry the first-start dialog
+    // selects: English, as no translation is installed here.
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), QStringLiteral("en_UK"));
+}
+
+void TestStartup::firstRunFile()
+{
+    // The window stores its state when it goes; the teardown does the same at the end.
+    delete app->mainWindow;
+    app->mainWindow = nullptr;
+    QFile file(ConfigStore::instance().fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // Keys appear in the order they were first written; the file held only the splash
+    // switch before. Without translations the first-start dialog selects English.
+    QCOMPARE(lines, (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+                                 "<Settings version=\"1.1.6.2\">",
+                                 "  <DisableSplashScreen>true</DisableSplashScreen>",
+                                 "  <Language>en_UK</Language>",
+                                 "  <VersionCheck>",
+                                 "    <Auto>true</Auto>",
+                                 "  </VersionCheck>",
+                                 "  <Window>",
+                                 "    <RestoreLayout>false</RestoreLayout>",
+                                 "    <RestoreGeometry>false</RestoreGeometry>",
+                                 "    <StayOnTop>false</StayOnTop>",
+                                 "    <Opacity>1</Opacity>",
+                                 "  </Window>",
+                                 "  <IsFirstStart>false</IsFirstStart>",
+                                 "</Settings>",
+                                 ""}));
 }
 
 int main(int argc, char *argv[])
