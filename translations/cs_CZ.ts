@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Lokalizace</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Spuštění programu</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Obnovit rozvržení okna</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Obnovit polohu okna</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Vypnout úvodní obrazovku</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Kontrola nových verzí</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Automaticky kontrolovat nové verze </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Zkontrolovat nyní</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Restartujte aplikaci, aby se nastavení projevilo.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Automaticky kontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Další</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Děkujeme vám za důvěru a doufáme, že se vám náš software bude líbit.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Objevte další naše produkty:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Hledáme překladatele, kteří jsou rodilými mluvčími.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Kontaktujte nás prosím na adrese: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

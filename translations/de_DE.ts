@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Lokalisierung</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Programmstart</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Fensterlayout wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Fensterposition wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Startbildschirm deaktivieren</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Nach neuen Versionen suchen</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Automatisch nach neuen Versionen suchen </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Starten Sie die Anwendung neu, damit die Einstellung wirksam wird.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Wir bedanken uns für Ihr Vertrauen und wünschen Ihnen viel Freude mit unserer Software.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Entdecken Sie weitere Produkte von uns:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Wir suchen muttersprachliche Übersetzer.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Bitte kontaktieren Sie uns unter: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Localización</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Inicio del programa</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Restaurar la disposición de la ventana</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Restaurar la posición de la ventana</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Desactivar la pantalla de bienvenida</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Buscar nuevas versiones</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Buscar nuevas versiones automáticamente </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Reinicie la aplicación para que la configuración surta efecto.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Le agradecemos su confianza y esperamos que disfrute de nuestro software.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Descubra otros productos nuestros:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Buscamos traductores nativos.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Póngase en contacto con nosotros en: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

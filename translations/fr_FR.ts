@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Localisation</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Restaurer la disposition de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Restaurer la position de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Désactiver l&apos;écran de démarrage</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Rechercher de nouvelles versions</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Rechercher automatiquement de nouvelles versions </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Rechercher maintenant</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Redémarrez l&apos;application pour que le paramètre prenne effet.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Nous vous remercions de votre confiance et espérons que notre logiciel vous plaira.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Découvrez nos autres produits&#xa0;:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Nous recherchons des traducteurs de langue maternelle.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Contactez-nous à l&apos;adresse&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

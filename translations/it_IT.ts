@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Localizzazione</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Avvio del programma</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Ripristina il layout della finestra</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Ripristina la posizione della finestra</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Disattiva la schermata iniziale</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Cerca nuove versioni</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Cerca automaticamente nuove versioni </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Riavvia l&apos;applicazione per rendere effettiva l&apos;impostazione.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Cerca automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Ti ringraziamo per la fiducia e speriamo che il nostro software ti piaccia.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Scopri gli altri nostri prodotti:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Stiamo cercando traduttori madrelingua.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Contattaci all&apos;indirizzo: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>ローカライズ</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>プログラムの起動</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>ウィンドウのレイアウトを復元する</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>ウィンドウの位置を復元する</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>スプラッシュ画面を無効にする</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>新しいバージョンの確認</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>新しいバージョンを自動的に確認する </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>設定を有効にするには、アプリケーションを再起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>更新を自動的に確認する</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>ご信頼いただきありがとうございます。当社のソフトウェアをお楽しみいただければ幸いです。</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>当社のその他の製品:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>ネイティブスピーカーの翻訳者を募集しています。</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>お問い合わせ先: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Lokalisatie</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Programmastart</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Vensterindeling herstellen</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Vensterpositie herstellen</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Opstartscherm uitschakelen</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Controleren op nieuwe versies</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Automatisch controleren op nieuwe versies </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Nu controleren</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Start de toepassing opnieuw zodat de instelling van kracht wordt.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch controleren op updates</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Wij danken u voor uw vertrouwen en hopen dat u veel plezier hebt van onze software.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Ontdek meer producten van ons:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Wij zoeken vertalers die de taal als moedertaal spreken.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Neem contact met ons op via: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

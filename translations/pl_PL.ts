@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Lokalizacja</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Uruchamianie programu</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Przywracaj układ okna</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Przywracaj położenie okna</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Wyłącz ekran powitalny</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Sprawdzanie nowych wersji</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Automatycznie sprawdzaj dostępność nowych wersji </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Kraj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Uruchom ponownie aplikację, aby ustawienie zaczęło obowiązywać.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Kraj</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Automatycznie sprawdzaj dostępność aktualizacji</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Dziękujemy za zaufanie i mamy nadzieję, że nasze oprogramowanie przypadnie Ci do gustu.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Poznaj inne nasze produkty:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Szukamy tłumaczy, dla których dany język jest językiem ojczystym.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Skontaktuj się z nami pod adresem: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

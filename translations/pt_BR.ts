@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Localização</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Inicialização do programa</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Restaurar o layout da janela</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Restaurar a posição da janela</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Desativar a tela de abertura</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Verificar novas versões</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Verificar novas versões automaticamente </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Reinicie o aplicativo para que a configuração entre em vigor.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Verificar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Agradecemos a sua confiança e esperamos que você goste do nosso software.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Conheça outros produtos nossos:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Estamos procurando tradutores nativos.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Entre em contato conosco pelo endereço: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

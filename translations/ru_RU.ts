@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Локализация</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Запуск программы</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Восстанавливать компоновку окна</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Восстанавливать положение окна</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Отключить заставку</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Проверка новых версий</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Автоматически проверять наличие новых версий </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Проверить сейчас</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Перезапустите приложение, чтобы настройка вступила в силу.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Автоматически проверять наличие обновлений</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Благодарим вас за доверие и надеемся, что наша программа вам понравится.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Другие наши продукты:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Мы ищем переводчиков — носителей языка.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Свяжитесь с нами по адресу: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Lokalisering</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Programstart</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Återställ fönsterlayout</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Återställ fönsterposition</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Inaktivera startskärm</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Sök efter nya versioner</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Sök automatiskt efter nya versioner </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Sök nu</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Starta om programmet för att inställningen ska börja gälla.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Sök automatiskt efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nästa</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Vi vill tacka dig för ditt förtroende och hoppas att du kommer att gilla vår programvara.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Upptäck fler produkter från oss:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Vi söker översättare som har språket som modersmål.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Kontakta oss på: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Yerelleştirme</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Program Startup</source>
+        <translation>Program başlangıcı</translation>
+    </message>
+    <message>
+        <source>Restore window layout</source>
+        <translation>Pencere düzenini geri yükle</translation>
+    </message>
+    <message>
+        <source>Restore window position</source>
+        <translation>Pencere konumunu geri yükle</translation>
+    </message>
+    <message>
+        <source>Disable splash screen</source>
+        <translation>Açılış ekranını devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>Check for new versions</source>
+        <translation>Yeni sürümleri denetle</translation>
+    </message>
+    <message>
+        <source>Automatically check for new versions </source>
+        <translation>Yeni sürümleri otomatik olarak denetle </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation>Şimdi denetle</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Restart the application so the setting can take effect.</source>
+        <translation>Ayarın etkili olması için uygulamayı yeniden başlatın.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStart</name>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Güncellemeleri otomatik olarak denetle</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;İleri</translation>
+    </message>
+    <message>
+        <source>We would like to thank you for your confidence and hope you&apos;ll enjoy our software.</source>
+        <translation>Bize güvendiğiniz için teşekkür eder, yazılımımızı beğeneceğinizi umarız.</translation>
+    </message>
+    <message>
+        <source>Discover more products from us:</source>
+        <translation>Diğer ürünlerimizi keşfedin:</translation>
+    </message>
+    <message>
+        <source>We are looking for native speaking translators.</source>
+        <translation>Anadili düzeyinde dil bilen çevirmenler arıyoruz.</translation>
+    </message>
+    <message>
+        <source>Please contact us at: </source>
+        <translation>Lütfen bizimle şu adresten iletişime geçin: </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
