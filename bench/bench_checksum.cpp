@@ -1,0 +1,79 @@
+// Update throughput of Md5Digest and Sha1Digest on data already in cache, once for each
+// compression path this processor runs and for several update sizes.
+
+#include "compress.h"
+#include "md5digest.h"
+#include "sha1digest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<unsigned char> &input()
+{
+    static const std::vector<unsigned char> data = [] {
+        std::vector<unsigned char> bytes(1 << 20);
+        std::uint32_t x = 0x9e3779b9;
+        for (auto &b : bytes) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            b = static_cast<unsigned char>(x);
+        }
+        return bytes;
+    }();
+    return data;
+}
+
+template<typename Digest>
+void feed(benchmark::State &state, const char *path)
+{
+    compress::select(path);
+    const auto chunk = static_cast<std::size_t>(state.range(0));
+    const auto &data = input();
+    Digest digest;
+    std::size_t offset = 0;
+    for (auto _ : state) {
+        if (offset + chunk > data.size())
+            offset = 0;
+        digest.update(data.data() + offset, static_cast<std::uint32_t>(chunk));
+        offset += chunk;
+    }
+    benchmark::DoNotOptimize(&digest);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * std::int64_t(chunk));
+}
+
+template<typename Digest, typename Function>
+void registerAll(const char *algorithm, compress::PathList<Function> paths)
+{
+    for (const auto &path : paths) {
+        if (!path.supported()) {
+            std::printf("%s/%s skipped: the processor lacks %s\n", algorithm, path.name, path.needs);
+            continue;
+        }
+        const std::string name = std::string(algorithm) + "/" + path.name;
+        const char *pathName = path.name;
+        benchmark::RegisterBenchmark(name.c_str(), [pathName](benchmark::State &state) {
+            feed<Digest>(state, pathName);
+        })->Arg(64)->Arg(1024)->Arg(16384)->Arg(131072);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    registerAll<Md5Digest>("md5", compress::md5Paths());
+    registerAll<Sha1Digest>("sha1", compress::sha1Paths());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    compress::select(nullptr);
+    return 0;
+}

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Times whole `ksv` runs against openssl, md5sum and sha1sum on a 1 GiB file already in
+# the page cache, interleaved (ksv, reference, ksv, reference, ...) so that a machine whose
+# speed drifts moves both sides alike. Prints each median and each ratio, then the peak
+# memory of ksv for a 1 MiB and a 1 GiB file.
+#
+#   bench/compare.sh [-k KSV] [-f FILE] [-n RUNS]
+#     -k KSV   the ksv binary (default: build-perf/bin/ksv, else build/bin/ksv)
+#     -f FILE  the 1 GiB file to use, made there if missing (default: in a temporary folder)
+#     -n RUNS  timed runs of each command (default 7), after one warm-up each
+#
+# Needs bash, awk, openssl, md5sum, sha1sum and GNU time (/usr/bin/time, Debian: time).
+# KESTRUNE_HASH_PATH, when set, is passed on to ksv (see bench/README.md).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+ksv=""
+file=""
+runs=7
+while getopts "k:f:n:h" opt; do
+    case $opt in
+    k) ksv=$OPTARG ;;
+    f) file=$OPTARG ;;
+    n) runs=$OPTARG ;;
+    *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    esac
+done
+if [ -z "$ksv" ]; then
+    for candidate in "$here/build-perf/bin/ksv" "$here/build/bin/ksv"; do
+        [ -x "$candidate" ] && { ksv=$candidate; break; }
+    done
+fi
+[ -n "$ksv" ] && [ -x "$ksv" ] || { echo "no ksv binary found; build it or give -k" >&2; exit 2; }
+for tool in openssl md5sum sha1sum awk /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+if [ -z "$file" ]; then
+    file=$tmp/big.bin
+fi
+if [ ! -f "$file" ] || [ "$(stat -c %s "$file")" -ne 1073741824 ]; then
+    echo "making $file (1 GiB)"
+    head -c 1073741824 /dev/urandom >"$file"
+fi
+small=$tmp/small.bin
+head -c 1048576 /dev/urandom >"$small"
+
+# The page cache must hold the file: read it twice before timing anything.
+cat "$file" >/dev/null
+cat "$file" >/dev/null
+
+md5=$(md5sum "$file" | cut -d' ' -f1)
+sha1=$(sha1sum "$file" | cut -d' ' -f1)
+
+# Wall seconds of one run; fails the script when the command fails.
+wall() {
+    local start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    local stop=$EPOCHREALTIME
+    awk -v a="$start" -v b="$stop" 'BEGIN { printf "%.4f\n", b - a }'
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.4f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# compare LABEL KSV-COMMAND... -- REFERENCE-COMMAND...
+compare() {
+    local label=$1
+    shift
+    local mine=() theirs=()
+    while [ "$1" != "--" ]; do mine+=("$1"); shift; done
+    shift
+    theirs=("$@")
+    local a b i
+    : >"$tmp/a"
+    : >"$tmp/b"
+    : >"$tmp/r"
+    wall "${mine[@]}" >/dev/null
+    wall "${theirs[@]}" >/dev/null
+    for ((i = 0; i < runs; i++)); do
+        a=$(wall "${mine[@]}")
+        b=$(wall "${theirs[@]}")
+        echo "$a" >>"$tmp/a"
+        echo "$b" >>"$tmp/b"
+        awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f\n", a / b }' >>"$tmp/r"
+    done
+    printf '%-28s ksv %7.3f s   reference %7.3f s   ratio %.3f   (median of %s pairs, %s..%s)\n' \
+        "$label" "$(median <"$tmp/a")" "$(median <"$tmp/b")" "$(median <"$tmp/r")" "$runs" \
+        "$(sort -g "$tmp/r" | head -1)" "$(sort -g "$tmp/r" | tail -1)"
+}
+
+echo "ksv: $ksv"
+echo "file: $file (1 GiB, cached)"
+echo "hash path: ${KESTRUNE_HASH_PATH:-(fastest)}"
+echo
+compare "md5  vs openssl dgst -md5" "$ksv" /a md5 /c "$md5" /f "$file" -- openssl dgst -md5 "$file"
+compare "md5  vs md5sum" "$ksv" /a md5 /c "$md5" /f "$file" -- md5sum "$file"
+compare "sha1 vs openssl dgst -sha1" "$ksv" /a sha1 /c "$sha1" /f "$file" -- openssl dgst -sha1 "$file"
+compare "sha1 vs sha1sum" "$ksv" /a sha1 /c "$sha1" /f "$file" -- sha1sum "$file"
+
+echo
+peak() {
+    /usr/bin/time -f '%M' -o "$tmp/peak" "$@" >/dev/null 2>&1 || true
+    tail -1 "$tmp/peak"
+}
+small_md5=$(md5sum "$small" | cut -d' ' -f1)
+small_sha1=$(sha1sum "$small" | cut -d' ' -f1)
+printf 'peak memory (KiB)   md5: 1 MiB %s, 1 GiB %s   sha1: 1 MiB %s, 1 GiB %s\n' \
+    "$(peak "$ksv" /a md5 /c "$small_md5" /f "$small")" "$(peak "$ksv" /a md5 /c "$md5" /f "$file")" \
+    "$(peak "$ksv" /a sha1 /c "$small_sha1" /f "$small")" "$(peak "$ksv" /a sha1 /c "$sha1" /f "$file")"
