@@ -76,8 +76,9 @@ int runKestrune(int argc, char *argv[])
         app->initialize();
         // A termination during start-up has already ended the loops it could reach.
         const int result = Application::terminationRequested() ? 0 : Application::exec();
-        resources::releaseImages();
+        // The teardown still builds the hidden options dialog, whose form uses the pictures.
         app.reset();
+        resources::releaseImages();
         return result;
     } catch (const char *error) {
         app.reset();
