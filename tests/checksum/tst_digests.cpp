@@ -5,15 +5,22 @@
 
 namespace {
 
-QString sha1Hex(const QByteArray &data, const QList<int> &pieces = {})
+// Feeds data in the given pieces, then the rest in one piece.
+template<typename Digest>
+void feed(Digest &digest, const QByteArray &data, const QList<int> &pieces)
 {
-    Sha1Digest digest;
     qsizetype pos = 0;
     for (int n : pieces) {
         digest.update(data.constData() + pos, static_cast<std::uint32_t>(n));
         pos += n;
     }
     digest.update(data.constData() + pos, static_cast<std::uint32_t>(data.size() - pos));
+}
+
+QString sha1Hex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    Sha1Digest digest;
+    feed(digest, data, pieces);
     unsigned char bytes[20];
     digest.final(bytes);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex());
@@ -22,12 +29,7 @@ QString sha1Hex(const QByteArray &data, const QList<int> &pieces = {})
 QString md5Hex(const QByteArray &data, const QList<int> &pieces = {})
 {
     Md5Digest digest;
-    qsizetype pos = 0;
-    for (int n : pieces) {
-        digest.update(data.constData() + pos, static_cast<std::uint32_t>(n));
-        pos += n;
-    }
-    digest.update(data.constData() + pos, static_cast<std::uint32_t>(data.size() - pos));
+    feed(digest, data, pieces);
     return digest.finalHex();
 }
 
