@@ -11,7 +11,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libxkbcommon-dev
-    desktop-file-utils appstream man-db g++-mingw-w64-x86-64
+    desktop-file-utils appstream man-db groff-base g++-mingw-w64-x86-64
 )
 
 install_missing() {
