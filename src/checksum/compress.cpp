@@ -16,6 +16,13 @@ bool anyProcessor()
     return true;
 }
 
+#if KESTRUNE_X86_64_PATHS
+bool avx512AndBmi()
+{
+    return cpu::hasAvx2Bmi() && cpu::hasAvx512Vl();
+}
+#endif
+
 const Path<Md5Function> md5Table[] = {
     {"portable", md5Portable, anyProcessor, ""},
 #if KESTRUNE_X86_64_PATHS
@@ -28,6 +35,7 @@ const Path<Sha1Function> sha1Table[] = {
 #if KESTRUNE_X86_64_PATHS
     {"ssse3", sha1Ssse3, cpu::hasSsse3, "SSSE3"},
     {"avx2", sha1Avx2, cpu::hasAvx2Bmi, "AVX2, BMI1 and BMI2"},
+    {"avx512", sha1Avx512, avx512AndBmi, "AVX2, BMI1, BMI2 and AVX-512 F and VL"},
 #endif
 };
 

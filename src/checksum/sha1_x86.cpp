@@ -80,6 +80,105 @@ constexpr uint32_t constantFor(int group)
     R4(e, a, b, c, d, WK(76)) R4(d, e, a, b, c, WK(77)) \
     R4(c, d, e, a, b, WK(78)) R4(b, c, d, e, a, WK(79)) HOOK(19)
 
+// The AVX2 and AVX-512 paths' rounds in inline assembly, seven to eleven instructions each. A round needs
+// b unrotated once more, for its round function, and rotated from then on, so rorx writes
+// the rotated b to the spare register and the round function consumes b's own register;
+// the spare and b's register then trade places. The six registers v0..v5 are named in
+// each round in the order that follows from this, and four rounds make one asm statement
+// so that the compiler keeps them where they are. Terms are added oldest first, so the
+// chain from a, the newest word, is one rorx and one add.
+#define SHA1_REG(r) "%[" #r "]"
+
+// e += (~b & d) + (b & c), the two halves disjoint.
+#define S1(a, b, c, d, e, t, w) \
+    "addl " SHA1_REG(w) ", " SHA1_REG(e) "\n\t" \
+    "andnl " SHA1_REG(d) ", " SHA1_REG(b) ", " SHA1_REG(t) "\n\t" \
+    "addl " SHA1_REG(t) ", " SHA1_REG(e) "\n\t" \
+    "rorxl $2, " SHA1_REG(b) ", " SHA1_REG(t) "\n\t" \
+    "andl " SHA1_REG(c) ", " SHA1_REG(b) "\n\t" \
+    "addl " SHA1_REG(b) ", " SHA1_REG(e) "\n\t" \
+    "rorxl $27, " SHA1_REG(a) ", " SHA1_REG(b) "\n\t" \
+    "addl " SHA1_REG(b) ", " SHA1_REG(e) "\n\t"
+
+// e += b ^ c ^ d.
+#define S2(a, b, c, d, e, t, w) \
+    "addl " SHA1_REG(w) ", " SHA1_REG(e) "\n\t" \
+    "rorxl $2, " SHA1_REG(b) ", " SHA1_REG(t) "\n\t" \
+    "xorl " SHA1_REG(c) ", " SHA1_REG(b) "\n\t" \
+    "xorl " SHA1_REG(d) ", " SHA1_REG(b) "\n\t" \
+    "addl " SHA1_REG(b) ", " SHA1_REG(e) "\n\t" \
+    "rorxl $27, " SHA1_REG(a) ", " SHA1_REG(b) "\n\t" \
+    "addl " SHA1_REG(b) ", " SHA1_REG(e) "\n\t"
+
+// e += (c & d) + (b & (c ^ d)), the two halves disjoint; only the second waits for b.
+#define S3(a, b, c, d, e, t, w) \
+    "addl " SHA1_REG(w) ", " SHA1_REG(e) "\n\t" \
+    "movl " SHA1_REG(c) ", " SHA1_REG(t) "\n\t" \
+    "andl " SHA1_REG(d) ", " SHA1_REG(t) "\n\t" \
+    "addl " SHA1_REG(t) ", " SHA1_REG(e) "\n\t" \
+    "movl " SHA1_REG(c) ", " SHA1_REG(t) "\n\t" \
+    "xorl " SHA1_REG(d) ", " SHA1_REG(t) "\n\t" \
+    "andl " SHA1_REG(b) ", " SHA1_REG(t) "\n\t" \
+    "addl " SHA1_REG(t) ", " SHA1_REG(e) "\n\t" \
+    "rorxl $2, " SHA1_REG(b) ", " SHA1_REG(t) "\n\t" \
+    "rorxl $27, " SHA1_REG(a) ", " SHA1_REG(b) "\n\t" \
+    "addl " SHA1_REG(b) ", " SHA1_REG(e) "\n\t"
+
+#define S4 S2
+
+// Rounds 4g..4g+3, then HOOK(g); WK(t) is where W[t] + K lies.
+#define SHA1_GROUP(g, r0, r1, r2, r3) \
+    __asm__(r0 r1 r2 r3 \
+            : [v0] "+r"(v0), [v1] "+r"(v1), [v2] "+r"(v2), [v3] "+r"(v3), [v4] "+r"(v4), \
+              [v5] "+r"(v5) \
+            : [w0] "m"(WK(4 * (g))), [w1] "m"(WK(4 * (g) + 1)), [w2] "m"(WK(4 * (g) + 2)), \
+              [w3] "m"(WK(4 * (g) + 3)) \
+            : "cc"); \
+    HOOK(g)
+
+// Eighty rounds; a..e start in v0..v4 and end in v3, v4, v1, v5, v2.
+#define SHA1_ROUNDS_BMI \
+    SHA1_GROUP(0, S1(v0, v1, v2, v3, v4, v5, w0), S1(v4, v0, v5, v2, v3, v1, w1), \
+               S1(v3, v4, v1, v5, v2, v0, w2), S1(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(1, S1(v5, v2, v4, v0, v1, v3, w0), S1(v1, v5, v3, v4, v0, v2, w1), \
+               S1(v0, v1, v2, v3, v4, v5, w2), S1(v4, v0, v5, v2, v3, v1, w3)) \
+    SHA1_GROUP(2, S1(v3, v4, v1, v5, v2, v0, w0), S1(v2, v3, v0, v1, v5, v4, w1), \
+               S1(v5, v2, v4, v0, v1, v3, w2), S1(v1, v5, v3, v4, v0, v2, w3)) \
+    SHA1_GROUP(3, S1(v0, v1, v2, v3, v4, v5, w0), S1(v4, v0, v5, v2, v3, v1, w1), \
+               S1(v3, v4, v1, v5, v2, v0, w2), S1(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(4, S1(v5, v2, v4, v0, v1, v3, w0), S1(v1, v5, v3, v4, v0, v2, w1), \
+               S1(v0, v1, v2, v3, v4, v5, w2), S1(v4, v0, v5, v2, v3, v1, w3)) \
+    SHA1_GROUP(5, S2(v3, v4, v1, v5, v2, v0, w0), S2(v2, v3, v0, v1, v5, v4, w1), \
+               S2(v5, v2, v4, v0, v1, v3, w2), S2(v1, v5, v3, v4, v0, v2, w3)) \
+    SHA1_GROUP(6, S2(v0, v1, v2, v3, v4, v5, w0), S2(v4, v0, v5, v2, v3, v1, w1), \
+               S2(v3, v4, v1, v5, v2, v0, w2), S2(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(7, S2(v5, v2, v4, v0, v1, v3, w0), S2(v1, v5, v3, v4, v0, v2, w1), \
+               S2(v0, v1, v2, v3, v4, v5, w2), S2(v4, v0, v5, v2, v3, v1, w3)) \
+    SHA1_GROUP(8, S2(v3, v4, v1, v5, v2, v0, w0), S2(v2, v3, v0, v1, v5, v4, w1), \
+               S2(v5, v2, v4, v0, v1, v3, w2), S2(v1, v5, v3, v4, v0, v2, w3)) \
+    SHA1_GROUP(9, S2(v0, v1, v2, v3, v4, v5, w0), S2(v4, v0, v5, v2, v3, v1, w1), \
+               S2(v3, v4, v1, v5, v2, v0, w2), S2(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(10, S3(v5, v2, v4, v0, v1, v3, w0), S3(v1, v5, v3, v4, v0, v2, w1), \
+               S3(v0, v1, v2, v3, v4, v5, w2), S3(v4, v0, v5, v2, v3, v1, w3)) \
+    SHA1_GROUP(11, S3(v3, v4, v1, v5, v2, v0, w0), S3(v2, v3, v0, v1, v5, v4, w1), \
+               S3(v5, v2, v4, v0, v1, v3, w2), S3(v1, v5, v3, v4, v0, v2, w3)) \
+    SHA1_GROUP(12, S3(v0, v1, v2, v3, v4, v5, w0), S3(v4, v0, v5, v2, v3, v1, w1), \
+               S3(v3, v4, v1, v5, v2, v0, w2), S3(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(13, S3(v5, v2, v4, v0, v1, v3, w0), S3(v1, v5, v3, v4, v0, v2, w1), \
+               S3(v0, v1, v2, v3, v4, v5, w2), S3(v4, v0, v5, v2, v3, v1, w3)) \
+    SHA1_GROUP(14, S3(v3, v4, v1, v5, v2, v0, w0), S3(v2, v3, v0, v1, v5, v4, w1), \
+               S3(v5, v2, v4, v0, v1, v3, w2), S3(v1, v5, v3, v4, v0, v2, w3)) \
+    SHA1_GROUP(15, S4(v0, v1, v2, v3, v4, v5, w0), S4(v4, v0, v5, v2, v3, v1, w1), \
+               S4(v3, v4, v1, v5, v2, v0, w2), S4(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(16, S4(v5, v2, v4, v0, v1, v3, w0), S4(v1, v5, v3, v4, v0, v2, w1), \
+               S4(v0, v1, v2, v3, v4, v5, w2), S4(v4, v0, v5, v2, v3, v1, w3)) \
+    SHA1_GROUP(17, S4(v3, v4, v1, v5, v2, v0, w0), S4(v2, v3, v0, v1, v5, v4, w1), \
+               S4(v5, v2, v4, v0, v1, v3, w2), S4(v1, v5, v3, v4, v0, v2, w3)) \
+    SHA1_GROUP(18, S4(v0, v1, v2, v3, v4, v5, w0), S4(v4, v0, v5, v2, v3, v1, w1), \
+               S4(v3, v4, v1, v5, v2, v0, w2), S4(v2, v3, v0, v1, v5, v4, w3)) \
+    SHA1_GROUP(19, S4(v5, v2, v4, v0, v1, v3, w0), S4(v1, v5, v3, v4, v0, v2, w1), \
+               S4(v0, v1, v2, v3, v4, v5, w2), S4(v4, v0, v5, v2, v3, v1, w3))
+
 #define R1(a, b, c, d, e, w) e += (w) + F1(b, c, d) + rotl(a, 5); b = rotl(b, 30);
 #define R2(a, b, c, d, e, w) e += (w) + (b ^ c ^ d) + rotl(a, 5); b = rotl(b, 30);
 #define R3(a, b, c, d, e, w) e += (w) + ((b & c) + (d & (b ^ c))) + rotl(a, 5); b = rotl(b, 30);
@@ -126,53 +225,6 @@ scheduleAll1(uint32_t *wk, const unsigned char *p, std::integer_sequence<int, G.
     (schedule1<G>(x, wk, p), ...);
 }
 
-// ---- AVX2: two blocks at a time, one in each 128-bit lane ----
-
-__attribute__((target("avx2"))) inline __m256i rol256(__m256i v, int n)
-{
-    return _mm256_or_si256(_mm256_slli_epi32(v, n), _mm256_srli_epi32(v, 32 - n));
-}
-
-// Schedule group G of the blocks at p (low lane) and q (high lane) into wk[8G..8G+7].
-template<int G>
-__attribute__((target("avx2"), always_inline)) inline void
-schedule2(__m256i (&x)[8], uint32_t *wk, const unsigned char *p, const unsigned char *q)
-{
-    __m256i v;
-    if constexpr (G < 4) {
-        const __m256i swap = _mm256_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3,
-                                             12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
-        const __m256i both = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * G))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + 16 * G)), 1);
-        v = _mm256_shuffle_epi8(both, swap);
-    } else if constexpr (G < 8) {
-        const __m256i w16 = x[(G - 4) & 7], w12 = x[(G - 3) & 7];
-        const __m256i w8 = x[(G - 2) & 7], w4 = x[(G - 1) & 7];
-        const __m256i t = _mm256_xor_si256(_mm256_xor_si256(w16, _mm256_alignr_epi8(w12, w16, 8)),
-                                           _mm256_xor_si256(w8, _mm256_srli_si256(w4, 4)));
-        v = _mm256_xor_si256(rol256(t, 1), rol256(_mm256_slli_si256(t, 12), 2));
-    } else {
-        const __m256i t = _mm256_xor_si256(
-            _mm256_xor_si256(x[(G - 8) & 7], x[(G - 4) & 7]),
-            _mm256_xor_si256(x[(G - 7) & 7],
-                             _mm256_alignr_epi8(x[(G - 1) & 7], x[(G - 2) & 7], 8)));
-        v = rol256(t, 2);
-    }
-    x[G & 7] = v;
-    _mm256_store_si256(reinterpret_cast<__m256i *>(wk + 8 * G),
-                       _mm256_add_epi32(v, _mm256_set1_epi32(int(constantFor(G)))));
-}
-
-template<int... G>
-__attribute__((target("avx2"), always_inline)) inline void
-scheduleAll2(uint32_t *wk, const unsigned char *p, const unsigned char *q,
-             std::integer_sequence<int, G...>)
-{
-    __m256i x[8];
-    (schedule2<G>(x, wk, p, q), ...);
-}
-
 } // namespace
 
 __attribute__((target("ssse3")))
@@ -211,58 +263,28 @@ void compress::sha1Ssse3(uint32_t state[5], const unsigned char *data, std::size
     state[4] = s4;
 }
 
-__attribute__((target("avx2,bmi,bmi2")))
-void compress::sha1Avx2(uint32_t state[5], const unsigned char *data, std::size_t blocks)
-{
-    std::size_t pairs = blocks / 2;
-    if (pairs) {
-        alignas(64) uint32_t wk0[160], wk1[160];
-        uint32_t *cur = wk0, *next = wk1;
-        scheduleAll2(cur, data, data + 64, std::make_integer_sequence<int, 20>());
+// The two-block paths, once with AVX2 and once with AVX-512 VL for the schedule.
+#define SHA1_PAIR_FUNCTION sha1Avx2
+#define SHA1_PAIR_NAMESPACE pairAvx2
+#define SHA1_PAIR_SCHEDULE_TARGET "avx2"
+#define SHA1_PAIR_TARGET "avx2,bmi,bmi2"
+#define SHA1_PAIR_AVX512 0
+#include "sha1_pair.inc"
 
-        uint32_t s0 = state[0], s1 = state[1], s2 = state[2], s3 = state[3], s4 = state[4];
-        for (; pairs; --pairs, data += 128) {
-            // The last pair schedules itself again rather than read past the input.
-            const unsigned char *following = pairs > 1 ? data + 128 : data;
-            __m256i x[8];
-            uint32_t a = s0, b = s1, c = s2, d = s3, e = s4;
-            // (b & c) | (~b & d), the two halves disjoint: andn and and side by side.
-#define F1(b, c, d) ((b & c) + (~b & d))
-#define WK(t) cur[((t) >> 2) * 8 + ((t) & 3)]
-#define HOOK(g) if constexpr ((g) % 2 == 0) schedule2<(g) / 2>(x, next, following, following + 64);
-            SHA1_ROUNDS
-#undef HOOK
-            s0 += a;
-            s1 += b;
-            s2 += c;
-            s3 += d;
-            s4 += e;
-            a = s0, b = s1, c = s2, d = s3, e = s4;
-#undef WK
-#define WK(t) cur[((t) >> 2) * 8 + 4 + ((t) & 3)]
-#define HOOK(g) if constexpr ((g) % 2 == 0) schedule2<10 + (g) / 2>(x, next, following, following + 64);
-            SHA1_ROUNDS
-#undef HOOK
-#undef WK
-#undef F1
-            s0 += a;
-            s1 += b;
-            s2 += c;
-            s3 += d;
-            s4 += e;
-            std::swap(cur, next);
-        }
-        state[0] = s0;
-        state[1] = s1;
-        state[2] = s2;
-        state[3] = s3;
-        state[4] = s4;
-    }
-    // An odd block left over goes through the one-block schedule.
-    if (blocks & 1)
-        sha1Ssse3(state, data, 1);
-}
+#define SHA1_PAIR_FUNCTION sha1Avx512
+#define SHA1_PAIR_NAMESPACE pairAvx512
+#define SHA1_PAIR_SCHEDULE_TARGET "avx2,avx512f,avx512vl"
+#define SHA1_PAIR_TARGET "avx2,bmi,bmi2,avx512f,avx512vl"
+#define SHA1_PAIR_AVX512 1
+#include "sha1_pair.inc"
 
+#undef S1
+#undef S2
+#undef S3
+#undef S4
+#undef SHA1_REG
+#undef SHA1_GROUP
+#undef SHA1_ROUNDS_BMI
 #undef R1
 #undef R2
 #undef R3

@@ -13,8 +13,10 @@ namespace compress {
 void md5Avx512(std::uint32_t state[4], const unsigned char *data, std::size_t blocks);
 // SSSE3: the message schedule four words at a time, the rounds scalar.
 void sha1Ssse3(std::uint32_t state[5], const unsigned char *data, std::size_t blocks);
-// AVX2 and BMI2: the schedule of two blocks at a time, the rounds scalar with rorx.
+// AVX2, BMI1 and BMI2: the schedule of two blocks at a time, the rounds scalar with rorx.
 void sha1Avx2(std::uint32_t state[5], const unsigned char *data, std::size_t blocks);
+// As sha1Avx2, the schedule with AVX-512 VL rotates and three-way exclusive ors.
+void sha1Avx512(std::uint32_t state[5], const unsigned char *data, std::size_t blocks);
 #endif
 
 } // namespace compress

@@ -452,12 +452,14 @@ void TestCompressPaths::request_data()
                                        << "portable";
     QTest::newRow("first named wins") << QByteArray("portable,avx512,avx2") << false
                                       << "portable" << "portable";
-    QTest::newRow("one per algorithm") << QByteArray("avx512,ssse3") << false
-                                       << "avx512>fastest" << "ssse3>fastest";
+    QTest::newRow("one per algorithm") << QByteArray("ssse3, avx512") << false
+                                       << "avx512>fastest" << "ssse3>avx512>fastest";
     QTest::newRow("other algorithm's name") << QByteArray("avx2") << false << "fastest"
                                             << "avx2>fastest";
-    QTest::newRow("fast then portable") << QByteArray("avx512, ssse3, portable") << false
-                                        << "avx512>portable" << "ssse3>portable";
+    QTest::newRow("fast then portable") << QByteArray("avx2, ssse3, portable") << false
+                                        << "portable" << "avx2>ssse3>portable";
+    QTest::newRow("shared name") << QByteArray("avx512") << false << "avx512>fastest"
+                                 << "avx512>fastest";
     QTest::newRow("unknown name") << QByteArray("turbo") << false << "fastest" << "fastest";
     QTest::newRow("prefix is not a name") << QByteArray("port,avx") << false << "fastest"
                                           << "fastest";
