@@ -49,7 +49,8 @@ Application::~Application()
 void Application::requestTermination()
 {
     terminating = true;
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool Application::terminationRequested()
@@ -113,7 +114,8 @@ void Application::initialize()
 
     qDebug("*success*initialization complete");
 
-    mainWindow->setWindowOpacity(usableOpacity(settings.value(ConfigKey::WindowOpacity, 1).toFloat()));
+    mainWindow->setWindowOpacity(
+        usableOpacity(settings.value(ConfigKey::WindowOpacity, 1).toFloat()));
     setActiveWindow(mainWindow);
     mainWindow->raise();
 

@@ -136,9 +136,11 @@ void presentBox(QMessageBox::Icon icon, const QString &title, const QString &tex
 
 int showCommandLineError(const QString &tail)
 {
-    const QString text = QStringLiteral("<p>Error in arguments</b>: '%1'</p>").arg(tail.toHtmlEscaped())
-        + QStringLiteral("<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
-                         "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1");
+    const QString text
+        = QStringLiteral("<p>Error in arguments</b>: '%1'</p>").arg(tail.toHtmlEscaped())
+        + QStringLiteral(
+              "<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
+              "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1");
     commandline::presentBox(QMessageBox::Information, commandline::BoxTitle, text, Qt::RichText);
     return -1;
 }

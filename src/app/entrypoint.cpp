@@ -6,7 +6,6 @@
 #include "platform.h"
 #include "resources.h"
 
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -56,8 +55,9 @@ int runKestrune(int argc, char *argv[])
             qInstallMessageHandler(quietMessageHandler);
         if (!platform::hasDisplay()) {
             if (windowed) {
-                std::fprintf(stderr, "ksv: no display available; the window cannot be shown. "
-                                     "Use the command line: ksv /a ALGORITHM /c CHECKSUM /f FILE\n");
+                std::fprintf(stderr,
+                             "ksv: no display available; the window cannot be shown. "
+                             "Use the command line: ksv /a ALGORITHM /c CHECKSUM /f FILE\n");
                 return -1;
             }
             platform::useHeadlessBackend();

@@ -29,7 +29,9 @@ QString applicationStyleSheet()
 void applyLookAndFeel()
 {
     QPalette palette = QApplication::palette();
-    const auto brush = [](const char *color) { return QBrush(QColor(QLatin1String(color)), Qt::SolidPattern); };
+    const auto brush = [](const char *color) {
+        return QBrush(QColor(QLatin1String(color)), Qt::SolidPattern);
+    };
     palette.setBrush(QPalette::Active, QPalette::Highlight, brush("#555"));
     palette.setBrush(QPalette::Inactive, QPalette::Highlight, brush("#ddd"));
     palette.setBrush(QPalette::Disabled, QPalette::Highlight, brush("#7d4040"));

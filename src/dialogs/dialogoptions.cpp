@@ -61,10 +61,12 @@ DialogOptions::~DialogOptions()
 void DialogOptions::loadSettings()
 {
     ConfigStore &settings = ConfigStore::instance();
-    ui->checkBoxDisableSplash->setChecked(settings.value(ConfigKey::DisableSplashScreen, false).toBool());
+    ui->checkBoxDisableSplash->setChecked(
+        settings.value(ConfigKey::DisableSplashScreen, false).toBool());
     ui->checkBoxFinal->setChecked(settings.value(ConfigKey::VersionCheckAuto, true).toBool());
     ui->checkBoxRestoreLayout->setChecked(settings.value(ConfigKey::RestoreLayout, false).toBool());
-    ui->checkBoxRestorePosition->setChecked(settings.value(ConfigKey::RestoreGeometry, false).toBool());
+    ui->checkBoxRestorePosition->setChecked(
+        settings.value(ConfigKey::RestoreGeometry, false).toBool());
 }
 
 void DialogOptions::saveSettings()
@@ -85,14 +87,15 @@ void DialogOptions::updateInfoPage()
     ui->textBrowser->clear();
     ui->textBrowser->setHtml(
         QStringLiteral("<div style='margin:4px;font-weight:bold'>")
-        + QStringLiteral("<h3>%1</h3>").arg(QString::fromUtf8(buildconfig::applicationName).toHtmlEscaped())
+        + QStringLiteral("<h3>%1</h3>")
+              .arg(QString::fromUtf8(buildconfig::applicationName).toHtmlEscaped())
         + QStringLiteral("<p style='margin-top:0;'><span style='color:#666'>Version: </span>")
         + QCoreApplication::applicationVersion().toHtmlEscaped() + QStringLiteral("</p>")
         + QStringLiteral("<p><span style='color:#333'>OS Support</span><br/>Windows, Linux</p>")
-        + QStringLiteral("<p><span style='color:#333'>Links</span><br/>")
-        + QStringLiteral("Home: ") + link(home, home.host()) + QStringLiteral("<br/>")
-        + QStringLiteral("FAQ: ") + link(faq, withoutScheme(faq)) + QStringLiteral("<br/>")
-        + QStringLiteral("Feedback: ") + link(contact, contact.host()) + QStringLiteral("<br/>")
+        + QStringLiteral("<p><span style='color:#333'>Links</span><br/>") + QStringLiteral("Home: ")
+        + link(home, home.host()) + QStringLiteral("<br/>") + QStringLiteral("FAQ: ")
+        + link(faq, withoutScheme(faq)) + QStringLiteral("<br/>") + QStringLiteral("Feedback: ")
+        + link(contact, contact.host()) + QStringLiteral("<br/>")
         + QStringLiteral("<p><span style='color:#333'>")
         + QString::fromUtf8(buildconfig::notice).toHtmlEscaped() + QStringLiteral("</span></p>")
         + QStringLiteral("</div>"));

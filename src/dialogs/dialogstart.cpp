@@ -84,12 +84,10 @@ void DialogStart::updateInfoText()
     const QString text = QStringLiteral("<span style='font-weight:bold;color:#333;font-size:14px'>")
         + QStringLiteral("<h3>")
         + tr("We would like to thank you for your confidence and hope you'll enjoy our software.")
-        + QStringLiteral("</h3>")
-        + QStringLiteral("<p>") + tr("Discover more products from us:") + QStringLiteral("<br/>")
-        + siteLink(QStringLiteral("/products")) + QStringLiteral("</p>")
+        + QStringLiteral("</h3>") + QStringLiteral("<p>") + tr("Discover more products from us:")
+        + QStringLiteral("<br/>") + siteLink(QStringLiteral("/products")) + QStringLiteral("</p>")
         + QStringLiteral("<p>") + tr("We are looking for native speaking translators.")
-        + QStringLiteral("<br/>")
-        + tr("Please contact us at: ") + QStringLiteral("<br/>")
+        + QStringLiteral("<br/>") + tr("Please contact us at: ") + QStringLiteral("<br/>")
         + siteLink(QStringLiteral("/contact")) + QStringLiteral("</p></span>");
     ui->textBrowser->setHtml(text);
 }

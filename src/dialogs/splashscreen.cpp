@@ -62,7 +62,8 @@ void showSplashScreen(const QString &text, const QPixmap &pixmap)
     // Placed by the program, not left to the window system: over the window it belongs
     // to, else in the middle of the screen.
     const QWidget *owner = splash.parentWidget();
-    const QRect area = owner ? owner->window()->frameGeometry() : splash.screen()->availableGeometry();
+    const QRect area = owner ? owner->window()->frameGeometry()
+                             : splash.screen()->availableGeometry();
     splash.move(area.center() - splash.rect().center());
     splash.show();
     QApplication::setActiveWindow(&splash);

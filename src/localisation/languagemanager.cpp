@@ -121,9 +121,11 @@ void LanguageManager::fillLanguageTree(QTreeWidget *tree)
     tree->setColumnWidth(0, static_cast<int>(longestName + 4) * QFontInfo(tree->font()).pointSize());
 
     const QString saved = ConfigStore::instance().value(ConfigKey::Language, QString()).toString();
-    QList<QTreeWidgetItem *> matches = tree->findItems(saved, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    QList<QTreeWidgetItem *> matches = tree->findItems(
+        saved, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
     if (matches.isEmpty())
-        matches = tree->findItems(QStringLiteral("English"), Qt::MatchExactly | Qt::MatchCaseSensitive, 1);
+        matches = tree->findItems(QStringLiteral("English"),
+                                  Qt::MatchExactly | Qt::MatchCaseSensitive, 1);
     if (!matches.isEmpty())
         tree->setCurrentItem(matches.first());
 }

@@ -59,8 +59,10 @@ MainWindow::~MainWindow()
 void MainWindow::initialize()
 {
     ui->labelValid->setPixmap(QPixmap());
-    ui->comboBox->addItem(QStringLiteral("MD5  (Message-Digest Algorithm)"), int(HashAlgorithm::Md5));
-    ui->comboBox->addItem(QStringLiteral("SHA-1 (Secure Hashing Algorithm)"), int(HashAlgorithm::Sha1));
+    ui->comboBox->addItem(QStringLiteral("MD5  (Message-Digest Algorithm)"),
+                          int(HashAlgorithm::Md5));
+    ui->comboBox->addItem(QStringLiteral("SHA-1 (Secure Hashing Algorithm)"),
+                          int(HashAlgorithm::Sha1));
 
     connect(ui->lineEditCheckSumIn, &QLineEdit::textChanged, this, &MainWindow::updateChecksumIn);
     connect(ui->lineEditPath, &QLineEdit::returnPressed, this, &MainWindow::lineEditEnter);
@@ -183,7 +185,8 @@ void MainWindow::showWindowMenu(QContextMenuEvent *event, const QStringList &lab
     static const char *const percentages[] = {" 25%", " 50%", " 75%", " 100%"};
     std::vector<std::unique_ptr<QAction>> actions;
     for (int i = 0; i < 5; ++i) {
-        const QString text = i < 4 ? labels.value(0) + QLatin1String(percentages[i]) : labels.value(1);
+        const QString text = i < 4 ? labels.value(0) + QLatin1String(percentages[i])
+                                   : labels.value(1);
         auto action = std::make_unique<QAction>(text, this);
         action->setData(i);
         action->setCheckable(true);
@@ -257,14 +260,17 @@ void MainWindow::restoreSettings()
         resize(minimumSizeHint().expandedTo(minimumSize()).width(), minimumSizeHint().height());
 
     if (settings.value(ConfigKey::RestoreGeometry, false).toBool()) {
-        restoreGeometry(QByteArray::fromHex(settings.value(ConfigKey::WindowGeometry, QVariant()).toByteArray()));
+        restoreGeometry(QByteArray::fromHex(
+            settings.value(ConfigKey::WindowGeometry, QVariant()).toByteArray()));
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
         const QPoint position = pos();
         if (position.x() < 0 || position.y() < 0 || position.x() > desktop.width() - 50
             || position.y() > desktop.height() - 50)
             move(50, 50);
     } else if (settings.value(ConfigKey::RestoreLayout, false).toBool()) {
-        restoreState(QByteArray::fromHex(settings.value(ConfigKey::WindowState, QVariant()).toByteArray()), 0);
+        restoreState(
+            QByteArray::fromHex(settings.value(ConfigKey::WindowState, QVariant()).toByteArray()),
+            0);
     }
     storeOptions();
 }
@@ -284,7 +290,8 @@ void MainWindow::saveSettings()
     // The window is fully transparent only while the start-up is still under way; an
     // end at that point keeps the stored opacity.
     if (windowOpacity() > 0.0)
-        settings.setValue(ConfigKey::WindowOpacity, static_cast<int>(windowOpacity() * 100 + 0.5) / 100.0);
+        settings.setValue(ConfigKey::WindowOpacity,
+                          static_cast<int>(windowOpacity() * 100 + 0.5) / 100.0);
     setWindowOpacity(0.0);
     if (settings.value(ConfigKey::RestoreGeometry, false).toBool())
         settings.setValue(ConfigKey::WindowGeometry, saveGeometry().toHex());

@@ -103,9 +103,7 @@ bool hasDisplay()
     return true;
 }
 
-void useHeadlessBackend()
-{
-}
+void useHeadlessBackend() {}
 
 void showFatalError(const char *caption, const char *text)
 {

@@ -87,7 +87,8 @@ void VersionCheck::check()
     ConfigStore &settings = ConfigStore::instance();
     if (!manual) {
         const QDate lastCheck = QDate::fromString(
-            settings.value(ConfigKey::VersionCheckTimeStamp, QVariant()).toString(), timeStampFormat);
+            settings.value(ConfigKey::VersionCheckTimeStamp, QVariant()).toString(),
+            timeStampFormat);
         if (lastCheck.isValid() && lastCheck.daysTo(QDate::currentDate()) == 0)
             return;
     }
@@ -100,7 +101,8 @@ void VersionCheck::check()
     addItem(QStringLiteral("id"), QStringLiteral("kestrune"));
     addItem(QStringLiteral("version"), QCoreApplication::applicationVersion());
     addItem(QStringLiteral("fresh"),
-            settings.value(ConfigKey::IsFirstStart, true).toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+            settings.value(ConfigKey::IsFirstStart, true).toBool() ? QStringLiteral("1")
+                                                                   : QStringLiteral("0"));
     // The server wants the user's region, not the interface language.
     addItem(QStringLiteral("lang"), QLocale::system().name());
     addItem(QStringLiteral("beta"), manual || beta ? QStringLiteral("1") : QStringLiteral("0"));
@@ -117,12 +119,14 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
 
     const QString failureTitle = tr("Version check failed");
     const QString failureText = tr("Could not connect to server.") + QLatin1Char('\n')
-        + tr("Please check your internet/firewall settings or look for yourself at: %1 for a new version.")
+        + tr("Please check your internet/firewall settings or look for yourself at: %1 for a new "
+             "version.")
               .arg(QString::fromLatin1(buildconfig::websiteUrl));
 
     if (reply->error() != QNetworkReply::NoError) {
         if (manual)
-            QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok, QMessageBox::NoButton);
+            QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok,
+                                 QMessageBox::NoButton);
         qDebug().noquote() << "*fail*version check failed";
         return;
     }
@@ -131,7 +135,8 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
     const QString latest = fields.value(QStringLiteral("version"));
     const QStringList latestParts = latest.split(QLatin1Char('.'));
     if (latestParts.size() != 4) {
-        QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok, QMessageBox::NoButton);
+        QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok,
+                             QMessageBox::NoButton);
         return;
     }
 
@@ -167,12 +172,14 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
 
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         box.setIcon(QMessageBox::Question);
-        box.setText(tr("New version available:") + QStringLiteral(" <b>") + QCoreApplication::applicationName()
-                    + QLatin1Char(' ') + latest.toHtmlEscaped() + QStringLiteral("</b>"));
-        box.setInformativeText(QStringLiteral("<b style=\"color:#444\">") + changes + QStringLiteral("</b><br/>")
-                               + QStringLiteral("<a href=\"") + log + QStringLiteral("\">") + log
-                               + QStringLiteral("</a><br/><br/>")
-                               + tr("Do you want to download the latest version from our website?"));
+        box.setText(tr("New version available:") + QStringLiteral(" <b>")
+                    + QCoreApplication::applicationName() + QLatin1Char(' ')
+                    + latest.toHtmlEscaped() + QStringLiteral("</b>"));
+        box.setInformativeText(
+            QStringLiteral("<b style=\"color:#444\">") + changes + QStringLiteral("</b><br/>")
+            + QStringLiteral("<a href=\"") + log + QStringLiteral("\">") + log
+            + QStringLiteral("</a><br/><br/>")
+            + tr("Do you want to download the latest version from our website?"));
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(tr("Yes"));
         box.button(QMessageBox::No)->setText(tr("No"));

@@ -108,7 +108,8 @@ void TestCommandLine::verify_data()
         {"trailing blank stays in the file", "/a md5 /c " + md5 + " /f empty.txt ", -1, NotFoundBox},
         {"missing file", "/a md5 /c " + md5 + " /f missing.txt", -1, NotFoundBox},
         {"missing quoted file", "/a md5 /c " + md5 + " /f \"no such.txt\"", -1, NotFoundBox},
-        {"algorithm names are case-sensitive", "/a MD5 /c " + md5 + " /f empty.txt", -1, ArgumentBox},
+        {"algorithm names are case-sensitive", "/a MD5 /c " + md5 + " /f empty.txt", -1,
+         ArgumentBox},
         {"unknown algorithm", "/a sha256 /c " + md5 + " /f empty.txt", -1, ArgumentBox},
         {"only the first letter is the switch", "/algorithm md5 /c " + md5 + " /f empty.txt", -1,
          ArgumentBox},
@@ -119,20 +120,25 @@ void TestCommandLine::verify_data()
         {"wrong third switch", "/a md5 /c " + md5 + " /x empty.txt", -1, ArgumentBox},
     };
     for (const Row &row : common) {
-        QTest::addRow("cut: %s", row.name) << row.tail << Grammar::CutAtEverySlash << row.exitCode << row.box;
-        QTest::addRow("to end: %s", row.name) << row.tail << Grammar::FileRunsToEnd << row.exitCode << row.box;
+        QTest::addRow("cut: %s", row.name)
+            << row.tail << Grammar::CutAtEverySlash << row.exitCode << row.box;
+        QTest::addRow("to end: %s", row.name)
+            << row.tail << Grammar::FileRunsToEnd << row.exitCode << row.box;
     }
 
     // Where the grammars differ: a "/" inside the file switch.
     const QString nested = "/a md5 /c " + md5 + " /f sub/empty.txt";
-    QTest::newRow("cut: path is cut at its slash") << nested << Grammar::CutAtEverySlash << -1 << int(NoBox);
-    QTest::newRow("to end: relative path with slash") << nested << Grammar::FileRunsToEnd << 0 << int(NoBox);
+    QTest::newRow("cut: path is cut at its slash")
+        << nested << Grammar::CutAtEverySlash << -1 << int(NoBox);
+    QTest::newRow("to end: relative path with slash")
+        << nested << Grammar::FileRunsToEnd << 0 << int(NoBox);
     const QString absolute = "/a md5 /c " + md5 + " /f " + QDir::currentPath() + "/sub/empty.txt";
     QTest::newRow("to end: absolute path") << absolute << Grammar::FileRunsToEnd << 0 << int(NoBox);
     const QString fourth = "/a md5 /c " + md5 + " /f empty.txt/x extra";
-    QTest::newRow("cut: a fourth part is ignored") << fourth << Grammar::CutAtEverySlash << 0 << int(NoBox);
-    QTest::newRow("to end: a fourth part belongs to the file") << fourth << Grammar::FileRunsToEnd << -1
-                                                               << int(NotFoundBox);
+    QTest::newRow("cut: a fourth part is ignored")
+        << fourth << Grammar::CutAtEverySlash << 0 << int(NoBox);
+    QTest::newRow("to end: a fourth part belongs to the file")
+        << fourth << Grammar::FileRunsToEnd << -1 << int(NotFoundBox);
 }
 
 void TestCommandLine::verify()
@@ -188,14 +194,16 @@ void TestCommandLine::argumentBoxQuotesTailEscaped()
     QCOMPARE(showCommandLineError(tail), -1);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text,
-             QStringLiteral("<p>Error in arguments</b>: '/a &lt;b&gt;md5&lt;/b&gt; &amp; /c x'</p>"
-                            "<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
-                            "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1"));
+             QStringLiteral(
+                 "<p>Error in arguments</b>: '/a &lt;b&gt;md5&lt;/b&gt; &amp; /c x'</p>"
+                 "<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
+                 "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1"));
 }
 
 void TestCommandLine::notFoundBoxKeepsQuotes()
 {
-    QCOMPARE(runCommandLine(QStringLiteral("/a md5 /c x /f \"<i>gone</i>.txt\""), Grammar::CutAtEverySlash),
+    QCOMPARE(runCommandLine(QStringLiteral("/a md5 /c x /f \"<i>gone</i>.txt\""),
+                            Grammar::CutAtEverySlash),
              -1);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("File '\"<i>gone<' not found."));

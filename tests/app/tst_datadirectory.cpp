@@ -42,8 +42,10 @@ void TestDataDirectory::choosesTheDirectory_data()
     QTest::newRow("file portable.txt") << QStringList{"portable.txt"} << QStringList() << true;
     QTest::newRow("folder portable") << QStringList() << QStringList{"portable"} << true;
     QTest::newRow("folder portable.txt") << QStringList() << QStringList{"portable.txt"} << true;
-    QTest::newRow("both markers") << QStringList{"portable", "portable.txt"} << QStringList() << true;
-    QTest::newRow("other names") << QStringList{"Portable", "portable.ini"} << QStringList() << false;
+    QTest::newRow("both markers") << QStringList{"portable", "portable.txt"} << QStringList()
+                                  << true;
+    QTest::newRow("other names") << QStringList{"Portable", "portable.ini"} << QStringList()
+                                 << false;
 }
 
 void TestDataDirectory::choosesTheDirectory()
@@ -58,7 +60,8 @@ void TestDataDirectory::choosesTheDirectory()
         QVERIFY(QFile(appDir.filePath(name)).open(QIODevice::WriteOnly));
     for (const QString &name : folders)
         QVERIFY(QDir(appDir.path()).mkdir(name));
-    const QStringList before = QDir(appDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before
+        = QDir(appDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     QVERIFY(prepareDataDirectory(appDir.path()));
 

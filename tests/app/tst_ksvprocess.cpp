@@ -88,19 +88,23 @@ void TestKsvProcess::exitCodes_data()
     const QString md5 = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
     QTest::newRow("valid") << QStringList{"/a", "md5", "/c", md5, "/f", empty} << 0 << QString();
     QTest::newRow("valid, relative quoted name")
-        << QStringList{"/a", "sha1", "/c", "da39a3ee5e6b4b0d3255bfef95601890afd80709", "/f",
-                       "\"empty file.txt\""}
+        << QStringList{"/a", "sha1",
+                       "/c", "da39a3ee5e6b4b0d3255bfef95601890afd80709",
+                       "/f", "\"empty file.txt\""}
         << 0 << QString();
-    QTest::newRow("invalid") << QStringList{"/a", "md5", "/c", md5.toUpper().replace('D', 'E'), "/f", empty}
+    QTest::newRow("invalid") << QStringList{"/a", "md5", "/c", md5.toUpper().replace('D', 'E'),
+                                            "/f", empty}
                              << 1 << QString();
     QTest::newRow("argument error")
         << QStringList{"/a", "sha256", "/c", md5, "/f", empty} << 255
-        << QStringLiteral("Error in arguments: '/a sha256 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
-                          "/a ALGORITHM /c CHECKSUM /f FILE\nError Level: Valid=0 | Invalid=1 | Error=-1\n")
+        << QStringLiteral(
+               "Error in arguments: '/a sha256 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
+               "/a ALGORITHM /c CHECKSUM /f FILE\nError Level: Valid=0 | Invalid=1 | Error=-1\n")
                .arg(md5, empty);
     QTest::newRow("not found") << QStringList{"/a", "md5", "/c", md5, "/f", "/nonexistent/x"} << 255
                                << QStringLiteral("File '/nonexistent/x' not found.\n");
-    QTest::newRow("folder") << QStringList{"/a", "md5", "/c", md5, "/f", dir.path()} << 255 << QString();
+    QTest::newRow("folder") << QStringList{"/a", "md5", "/c", md5, "/f", dir.path()} << 255
+                            << QString();
 }
 
 void TestKsvProcess::exitCodes()
@@ -126,7 +130,8 @@ void TestKsvProcess::windowedWithoutDisplayFails()
 {
     const Result result = run({});
     QCOMPARE(result.exitCode, 255);
-    QVERIFY2(result.standardError.contains(QStringLiteral("no display")), qPrintable(result.standardError));
+    QVERIFY2(result.standardError.contains(QStringLiteral("no display")),
+             qPrintable(result.standardError));
     QCOMPARE(entriesBelow(config), QStringList());
 }
 
@@ -210,7 +215,8 @@ QMap<QString, QString> readSettings(const QString &configHome)
             values.insert(e.tagName(), e.text());
             continue;
         }
-        for (QDomElement inner = e.firstChildElement(); !inner.isNull(); inner = inner.nextSiblingElement())
+        for (QDomElement inner = e.firstChildElement(); !inner.isNull();
+             inner = inner.nextSiblingElement())
             values.insert(e.tagName() + QLatin1Char('/') + inner.tagName(), inner.text());
     }
     values.insert(QStringLiteral("@version"), root.attribute(QStringLiteral("version")));
@@ -274,7 +280,8 @@ void TestKsvProcess::terminationDuringStartupKeepsOpacity()
     process.terminate();
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(readSettings(configHome.path()).value(QStringLiteral("Window/Opacity")), QStringLiteral("0.5"));
+    QCOMPARE(readSettings(configHome.path()).value(QStringLiteral("Window/Opacity")),
+             QStringLiteral("0.5"));
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)

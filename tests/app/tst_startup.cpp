@@ -79,7 +79,8 @@ void TestStartup::firstStart()
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Kestrune"));
     QCOMPARE(QDir::currentPath(), dataDirectory());
-    QCOMPARE(ConfigStore::instance().fileName(), dataDirectory() + QStringLiteral("/config/global.xml"));
+    QCOMPARE(ConfigStore::instance().fileName(),
+             dataDirectory() + QStringLiteral("/config/global.xml"));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     for (Qt::WindowType flag : {Qt::CustomizeWindowHint, Qt::WindowMinimizeButtonHint,
                                 Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
@@ -101,7 +102,8 @@ void TestStartup::firstStart()
 
     // The system's name, stored first, gives way to the entry the first-start dialog
     // selects: English, as no translation is installed here.
-    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), QStringLiteral("en_UK"));
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(),
+             QStringLiteral("en_UK"));
 }
 
 void TestStartup::firstRunFile()
@@ -114,22 +116,15 @@ void TestStartup::firstRunFile()
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     // Keys appear in the order they were first written; the file held only the splash
     // switch before. Without translations the first-start dialog selects English.
-    QCOMPARE(lines, (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\"?>",
-                                 "<Settings version=\"1.1.6.2\">",
-                                 "  <DisableSplashScreen>true</DisableSplashScreen>",
-                                 "  <Language>en_UK</Language>",
-                                 "  <VersionCheck>",
-                                 "    <Auto>true</Auto>",
-                                 "  </VersionCheck>",
-                                 "  <Window>",
-                                 "    <RestoreLayout>false</RestoreLayout>",
-                                 "    <RestoreGeometry>false</RestoreGeometry>",
-                                 "    <StayOnTop>false</StayOnTop>",
-                                 "    <Opacity>1</Opacity>",
-                                 "  </Window>",
-                                 "  <IsFirstStart>false</IsFirstStart>",
-                                 "</Settings>",
-                                 ""}));
+    QCOMPARE(
+        lines,
+        (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Settings version=\"1.1.6.2\">",
+                     "  <DisableSplashScreen>true</DisableSplashScreen>",
+                     "  <Language>en_UK</Language>", "  <VersionCheck>", "    <Auto>true</Auto>",
+                     "  </VersionCheck>", "  <Window>", "    <RestoreLayout>false</RestoreLayout>",
+                     "    <RestoreGeometry>false</RestoreGeometry>",
+                     "    <StayOnTop>false</StayOnTop>", "    <Opacity>1</Opacity>", "  </Window>",
+                     "  <IsFirstStart>false</IsFirstStart>", "</Settings>", ""}));
 }
 
 int main(int argc, char *argv[])

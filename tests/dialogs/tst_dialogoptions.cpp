@@ -81,12 +81,18 @@ private slots:
 
 private:
     std::unique_ptr<DialogOptions> makeShownDialog();
-    template<typename T>
-    T *child(const char *name) const { return dialog->findChild<T *>(QLatin1String(name)); }
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
     QStringList codesInOrder() const;
     void clickRow(const QString &code);
     void showPage(int row);
-    QString setting(ConfigKey key) { return ConfigStore::instance().value(key, QVariant()).toString(); }
+    QString setting(ConfigKey key)
+    {
+        return ConfigStore::instance().value(key, QVariant()).toString();
+    }
 
     QTemporaryDir dir;
     UrlRecorder web;
@@ -166,13 +172,15 @@ void TestDialogOptions::clickRow(const QString &code)
     auto *tree = child<QTreeWidget>("listLocale");
     const auto items = tree->findItems(code, Qt::MatchExactly, 0);
     QVERIFY(!items.isEmpty());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items.first()).center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(items.first()).center());
 }
 
 void TestDialogOptions::showPage(int row)
 {
     auto *list = child<QListWidget>("listWidget");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), row);
 }
 
@@ -201,8 +209,8 @@ void TestDialogOptions::hiddenInstanceStoresTheOptions_data()
     QTest::addColumn<QStringList>("after");
     QTest::newRow("no settings: the defaults")
         << QStringList() << QStringList({"false", "true", "false", "false"});
-    QTest::newRow("stored values are kept")
-        << QStringList({"true", "false", "true", "true"}) << QStringList({"true", "false", "true", "true"});
+    QTest::newRow("stored values are kept") << QStringList({"true", "false", "true", "true"})
+                                            << QStringList({"true", "false", "true", "true"});
     QTest::newRow("mixed") << QStringList({"false", "false", "true", "false"})
                            << QStringList({"false", "false", "true", "false"});
 }
@@ -251,7 +259,8 @@ void TestDialogOptions::storesOptionsHoweverClosed()
             QTest::mouseClick(child<QPushButton>("pushButton"), Qt::LeftButton);
             break;
         case Escape:
-            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_Escape);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(),
+                            Qt::Key_Escape);
             break;
         case CloseEvent: {
             QCloseEvent event;
@@ -301,7 +310,8 @@ void TestDialogOptions::languageListSortedByCodeDescending()
     if (header->sortIndicatorOrder() == Qt::DescendingOrder)
         std::reverse(sorted.begin(), sorted.end());
     QCOMPARE(names, sorted);
-    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()), QSet<QString>({"English", "German", "French"}));
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()),
+             QSet<QString>({"English", "German", "French"}));
     // Sorting is no selection: no language was applied.
     QVERIFY(!ConfigStore::instance().value(ConfigKey::Language, QVariant()).isValid());
 }
@@ -350,7 +360,8 @@ void TestDialogOptions::pagesFadeIn()
     QVERIFY(second);
     QVERIFY(second->isVisible());
     second->render(&frame);
-    QCOMPARE(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(QStringLiteral("#eee")));
+    QCOMPARE(frame.pixelColor(frame.width() / 2, frame.height() / 2),
+             QColor(QStringLiteral("#eee")));
 
     QTRY_VERIFY(first.isNull() && second.isNull());
 }
@@ -390,7 +401,8 @@ void TestDialogOptions::linkRule_data()
     QTest::addColumn<QString>("localPath");
 
     QTest::newRow("web page") << "http://www.tarnwick.example/faq" << true << QString();
-    QTest::newRow("secure web page") << "https://www.tarnwick.example/no-such-page" << false << QString();
+    QTest::newRow("secure web page")
+        << "https://www.tarnwick.example/no-such-page" << false << QString();
     QTest::newRow("secure web site") << "https://www.tarnwick.example" << false << QString();
     QTest::newRow("mail") << "mailto:support@tarnwick.example" << false << QString();
     QTest::newRow("missing file") << "file:///no/such/kestrune/file.txt" << false << QString();
@@ -452,14 +464,16 @@ void TestDialogOptions::closingEndsAWaitingCheckSilently()
     // An update server that takes the request and never answers.
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    qputenv("KESTRUNE_UPDATE_URL", QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()).toUtf8());
+    qputenv("KESTRUNE_UPDATE_URL",
+            QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()).toUtf8());
     const auto restore = qScopeGuard([] { qunsetenv("KESTRUNE_UPDATE_URL"); });
 
     dialog = makeShownDialog();
     auto *button = child<QPushButton>("pushButtonUpdate");
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
-    const QList<VersionCheck *> checks = dialog->findChildren<VersionCheck *>(Qt::FindDirectChildrenOnly);
+    const QList<VersionCheck *> checks = dialog->findChildren<VersionCheck *>(
+        Qt::FindDirectChildrenOnly);
     QCOMPARE(checks.size(), 2);
     QPointer<VersionCheck> first = checks.at(0);
     QPointer<VersionCheck> second = checks.at(1);

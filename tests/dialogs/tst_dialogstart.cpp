@@ -53,8 +53,11 @@ private slots:
 
 private:
     std::unique_ptr<DialogStart> makeDialog();
-    template<typename T>
-    T *child(const char *name) const { return dialog->findChild<T *>(QLatin1String(name)); }
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
     QTreeWidgetItem *row(const QString &code) const;
     void clickRow(const QString &code);
     void clickNext();
@@ -132,11 +135,17 @@ void TestDialogStart::opensInTheSavedLanguage_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("nextText");
     QTest::addColumn<QString>("checkText");
-    QTest::newRow("nothing saved") << QString() << "en_UK" << "&Next" << "Automatically check for updates";
-    QTest::newRow("system locale without translation")
-        << "xx_XX" << "en_UK" << "&Next" << "Automatically check for updates";
-    QTest::newRow("system locale with translation")
-        << "de_DE" << "de_DE" << "&Weiter" << "Automatisch nach Updates suchen";
+    QTest::newRow("nothing saved") << QString() << "en_UK"
+                                   << "&Next"
+                                   << "Automatically check for updates";
+    QTest::newRow("system locale without translation") << "xx_XX"
+                                                       << "en_UK"
+                                                       << "&Next"
+                                                       << "Automatically check for updates";
+    QTest::newRow("system locale with translation") << "de_DE"
+                                                    << "de_DE"
+                                                    << "&Weiter"
+                                                    << "Automatisch nach Updates suchen";
 }
 
 void TestDialogStart::opensInTheSavedLanguage()
@@ -300,7 +309,8 @@ void TestDialogStart::storesAutomaticCheckWhenDestroyed()
     QCOMPARE(ConfigStore::instance().value(ConfigKey::VersionCheckAuto, QVariant()).toString(),
              storedBefore.toString());
     dialog.reset();
-    QCOMPARE(ConfigStore::instance().value(ConfigKey::VersionCheckAuto, QVariant()).toString(), stored);
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::VersionCheckAuto, QVariant()).toString(),
+             stored);
 }
 
 void TestDialogStart::switchesLanguageFromTheList()
@@ -313,9 +323,11 @@ void TestDialogStart::switchesLanguageFromTheList()
 
     clickRow(QStringLiteral("de_DE"));
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("de_DE"));
-    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), QStringLiteral("de_DE"));
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(),
+             QStringLiteral("de_DE"));
     QTRY_COMPARE(next->text(), QStringLiteral("&Weiter"));
-    QCOMPARE(child<QCheckBox>("checkBoxFinal")->text(), QStringLiteral("Automatisch nach Updates suchen"));
+    QCOMPARE(child<QCheckBox>("checkBoxFinal")->text(),
+             QStringLiteral("Automatisch nach Updates suchen"));
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Kürzel"));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Danke für Ihr Vertrauen")));
 

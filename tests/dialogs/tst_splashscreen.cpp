@@ -114,7 +114,8 @@ void TestSplashScreen::showsForAtLeastTheWaitAndIsGone()
     qApp->installEventFilter(&watcher);
     QElapsedTimer clock;
     clock.start();
-    showSplashScreen(QStringLiteral("Version: 1.1.6.2\nNotice"), QPixmap(QStringLiteral(":/img/splash.png")));
+    showSplashScreen(QStringLiteral("Version: 1.1.6.2\nNotice"),
+                     QPixmap(QStringLiteral(":/img/splash.png")));
     const qint64 elapsed = clock.elapsed();
     const qint64 afterPaint = watcher.sincePaint.isValid() ? watcher.sincePaint.elapsed() : -1;
     qApp->removeEventFilter(&watcher);
@@ -125,8 +126,10 @@ void TestSplashScreen::showsForAtLeastTheWaitAndIsGone()
     QVERIFY(watcher.flags.testFlag(Qt::FramelessWindowHint));
     QVERIFY(watcher.flags.testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!watcher.parent);
-    const QPoint offCentre = watcher.geometry.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    const QPoint offCentre = watcher.geometry.center()
+        - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     // Painted before the wait, not after it.
     QVERIFY(watcher.paints >= 1);
     QVERIFY2(afterPaint >= 1200, qPrintable(QString::number(afterPaint)));
@@ -170,8 +173,10 @@ void TestSplashScreen::textInTheLowerRightCorner()
     const QRect ink = inkBounds(image, white, &darkest);
     QVERIFY(!ink.isEmpty());
     // Right-aligned 28 pixels from the right edge, bottom-aligned 20 above the bottom.
-    QVERIFY2(ink.right() <= 420 - 28 && ink.right() >= 420 - 28 - 4, qPrintable(QString::number(ink.right())));
-    QVERIFY2(ink.bottom() <= 200 - 20 && ink.bottom() >= 200 - 20 - 8, qPrintable(QString::number(ink.bottom())));
+    QVERIFY2(ink.right() <= 420 - 28 && ink.right() >= 420 - 28 - 4,
+             qPrintable(QString::number(ink.right())));
+    QVERIFY2(ink.bottom() <= 200 - 20 && ink.bottom() >= 200 - 20 - 8,
+             qPrintable(QString::number(ink.bottom())));
     QVERIFY(ink.left() > 210);
     QCOMPARE(textLines(image, white), 2);
     // Drawn in #444: nothing darker, and the strokes reach that colour.

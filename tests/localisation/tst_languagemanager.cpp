@@ -86,7 +86,8 @@ void TestLanguageManager::cleanupTestCase()
 
 void TestLanguageManager::putTranslation(const QString &source, const QString &name)
 {
-    QVERIFY(QFile::copy(QStringLiteral(TEST_QM_DIR "/") + source, localeDir + QLatin1Char('/') + name));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TEST_QM_DIR "/") + source, localeDir + QLatin1Char('/') + name));
 }
 
 void TestLanguageManager::putFile(const QString &name, const QByteArray &content)
@@ -102,8 +103,9 @@ void TestLanguageManager::saveLanguage(const QVariant &code)
     ConfigStore &settings = ConfigStore::instance();
     QFile file(settings.fileName());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(code.isValid() ? "<Settings><Language>" + code.toString().toUtf8() + "</Language></Settings>"
-                              : QByteArray("<Settings/>"));
+    file.write(code.isValid()
+                   ? "<Settings><Language>" + code.toString().toUtf8() + "</Language></Settings>"
+                   : QByteArray("<Settings/>"));
     file.close();
     settings.load();
 }
@@ -120,12 +122,18 @@ void TestLanguageManager::codeFromFileName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("code");
-    QTest::newRow("plain") << "de_DE.qm" << "de_DE";
-    QTest::newRow("prefixed") << "app-de_DE.qm" << "de_DE";
-    QTest::newRow("two dashes") << "a-b-fr_FR.qm" << "b-fr_FR";
-    QTest::newRow("no dash") << "nodash.qm" << "nodash";
-    QTest::newRow("two dots") << "x.y.qm" << "x.y";
-    QTest::newRow("dash after the dot") << "fr.x-y" << "fr";
+    QTest::newRow("plain") << "de_DE.qm"
+                           << "de_DE";
+    QTest::newRow("prefixed") << "app-de_DE.qm"
+                              << "de_DE";
+    QTest::newRow("two dashes") << "a-b-fr_FR.qm"
+                                << "b-fr_FR";
+    QTest::newRow("no dash") << "nodash.qm"
+                             << "nodash";
+    QTest::newRow("two dots") << "x.y.qm"
+                              << "x.y";
+    QTest::newRow("dash after the dot") << "fr.x-y"
+                                        << "fr";
 }
 
 void TestLanguageManager::codeFromFileName()
@@ -186,10 +194,13 @@ void TestLanguageManager::installsOnlyTheSavedLanguage_data()
 {
     QTest::addColumn<QVariant>("saved");
     QTest::addColumn<QString>("text");
-    QTest::newRow("saved de_DE") << QVariant(QStringLiteral("de_DE")) << QStringLiteral("Prüfsumme berechnen");
+    QTest::newRow("saved de_DE") << QVariant(QStringLiteral("de_DE"))
+                                 << QStringLiteral("Prüfsumme berechnen");
     QTest::newRow("nothing saved") << QVariant() << QStringLiteral("Calculate Checksum");
-    QTest::newRow("another code") << QVariant(QStringLiteral("fr_FR")) << QStringLiteral("Calculate Checksum");
-    QTest::newRow("code in other case") << QVariant(QStringLiteral("de_de")) << QStringLiteral("Calculate Checksum");
+    QTest::newRow("another code") << QVariant(QStringLiteral("fr_FR"))
+                                  << QStringLiteral("Calculate Checksum");
+    QTest::newRow("code in other case")
+        << QVariant(QStringLiteral("de_de")) << QStringLiteral("Calculate Checksum");
 }
 
 void TestLanguageManager::installsOnlyTheSavedLanguage()
@@ -209,7 +220,8 @@ void TestLanguageManager::firstListedCodeWins()
     saveLanguage(QStringLiteral("de_DE"));
     LanguageManager *manager = freshManager();
     QCOMPARE(manager->availableLanguages().size(), 3);
-    QCOMPARE(manager->findLanguage(QStringLiteral("de_DE"))->fileName, QStringLiteral("app-de_DE.qm"));
+    QCOMPARE(manager->findLanguage(QStringLiteral("de_DE"))->fileName,
+             QStringLiteral("app-de_DE.qm"));
     QCOMPARE(translated(), QStringLiteral("Prüfsumme berechnen (app)"));
 }
 
@@ -226,7 +238,8 @@ void TestLanguageManager::switchingMovesTheWindowAndBack()
     in->setText(QStringLiteral("abc"));
 
     manager->setLanguage(QStringLiteral("de_DE"));
-    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), QStringLiteral("de_DE"));
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(),
+             QStringLiteral("de_DE"));
     // Widgets receive the language change through the event loop.
     QTRY_COMPARE(group->title(), QStringLiteral("Prüfsumme berechnen"));
     QCOMPARE(algorithm->text(), QStringLiteral("Algorithmus:"));
@@ -234,7 +247,8 @@ void TestLanguageManager::switchingMovesTheWindowAndBack()
     QVERIFY(out->text().isEmpty());
 
     manager->setLanguage(QStringLiteral("en_UK"));
-    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), QStringLiteral("en_UK"));
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(),
+             QStringLiteral("en_UK"));
     QTRY_COMPARE(group->title(), QStringLiteral("Calculate Checksum"));
     QCOMPARE(algorithm->text(), QStringLiteral("Algorithm:"));
 }
@@ -272,7 +286,8 @@ void TestLanguageManager::brokenTranslation()
 
     manager->setLanguage(QStringLiteral("de_DE"));
     manager->setLanguage(QStringLiteral("fr_FR"));
-    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), QStringLiteral("fr_FR"));
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(),
+             QStringLiteral("fr_FR"));
     QCOMPARE(translated(), QStringLiteral("Calculate Checksum"));
 }
 

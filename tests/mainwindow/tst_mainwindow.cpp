@@ -37,7 +37,8 @@ QString md5Of(const QByteArray &data)
 
 QString sha1Of(const QByteArray &data)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex().toUpper());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex().toUpper());
 }
 
 } // namespace
@@ -72,8 +73,11 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
-    template<typename T>
-    T *child(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
     void checkVerdict(Verdict verdict);
     void runWhenPopupOpens(const std::function<void(QMenu *)> &action);
 
@@ -113,7 +117,8 @@ void TestMainWindow::cleanup()
 {
     window.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty()
-            || std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+            || std::none_of(QApplication::topLevelWidgets().cbegin(),
+                            QApplication::topLevelWidgets().cend(),
                             [](QWidget *w) { return w->isVisible(); }));
 }
 
@@ -137,12 +142,16 @@ void TestMainWindow::checkVerdict(Verdict verdict)
     case Match:
         QCOMPARE(status->currentMessage(), QStringLiteral("VALID - Checksums do match"));
         QCOMPARE(status->styleSheet(), QStringLiteral("color:#3a3"));
-        QCOMPARE(picture.toImage(), QImage(QStringLiteral(":/img/enable.png")).convertToFormat(picture.toImage().format()));
+        QCOMPARE(
+            picture.toImage(),
+            QImage(QStringLiteral(":/img/enable.png")).convertToFormat(picture.toImage().format()));
         break;
     case NoMatch:
         QCOMPARE(status->currentMessage(), QStringLiteral("INVALID - Checksums do not match"));
         QCOMPARE(status->styleSheet(), QStringLiteral("color:#a33"));
-        QCOMPARE(picture.toImage(), QImage(QStringLiteral(":/img/disable.png")).convertToFormat(picture.toImage().format()));
+        QCOMPARE(
+            picture.toImage(),
+            QImage(QStringLiteral(":/img/disable.png")).convertToFormat(picture.toImage().format()));
         break;
     case Unreadable:
         QCOMPARE(status->currentMessage(), QStringLiteral("Could not open file.."));
@@ -186,14 +195,18 @@ void TestMainWindow::verdicts_data()
     QTest::newRow("md5 in upper case") << 0 << abc << md5.toUpper() << md5 << int(Match);
     QTest::newRow("sha1 pasted") << 1 << abc << sha1 << sha1 << int(Match);
     QTest::newRow("sha1 in lower case") << 1 << abc << sha1.toLower() << sha1 << int(Match);
-    QTest::newRow("blanks and line break around") << 0 << abc << "  " + md5 + "\t\n" << md5 << int(Match);
+    QTest::newRow("blanks and line break around") << 0 << abc << "  " + md5 + "\t\n"
+                                                  << md5 << int(Match);
     QTest::newRow("one digit changed") << 0 << abc << md5.left(31) + "0" << md5 << int(NoMatch);
-    QTest::newRow("inner blank") << 0 << abc << md5.left(16) + " " + md5.mid(16) << md5 << int(NoMatch);
+    QTest::newRow("inner blank") << 0 << abc << md5.left(16) + " " + md5.mid(16) << md5
+                                 << int(NoMatch);
     QTest::newRow("sha1 against md5") << 0 << abc << sha1 << md5 << int(NoMatch);
     QTest::newRow("nothing pasted") << 0 << abc << QString() << md5 << int(Incomplete);
-    QTest::newRow("only blanks pasted") << 0 << abc << QStringLiteral("   ") << md5 << int(Incomplete);
+    QTest::newRow("only blanks pasted")
+        << 0 << abc << QStringLiteral("   ") << md5 << int(Incomplete);
     QTest::newRow("no file") << 0 << QString() << md5 << QString() << int(Incomplete);
-    QTest::newRow("missing file") << 0 << QStringLiteral("missing.txt") << md5 << QString() << int(Unreadable);
+    QTest::newRow("missing file") << 0 << QStringLiteral("missing.txt") << md5 << QString()
+                                  << int(Unreadable);
     QTest::newRow("folder") << 1 << QStringLiteral(".") << md5 << QString() << int(Unreadable);
 }
 
@@ -271,9 +284,11 @@ void TestMainWindow::drops_data()
                                   << md5Of("abc") << IncompleteText;
     QTest::newRow("folder") << QList<QUrl>{QUrl::fromLocalFile(dir.path())} << true << QString()
                             << QStringLiteral("Could not open file..");
-    QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://www.tarnwick.example/a.iso"))}
+    QTest::newRow("web address") << QList<QUrl>{QUrl(
+        QStringLiteral("https://www.tarnwick.example/a.iso"))}
                                  << false << QString() << QString();
-    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("no")))}
+    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(
+        dir.filePath(QStringLiteral("no")))}
                                   << false << QString() << QString();
     QTest::newRow("empty list") << QList<QUrl>{} << false << QString() << QString();
 }
@@ -336,7 +351,8 @@ void TestMainWindow::languageChangeEmptiesTheChecksums()
     QVERIFY(child<QLineEdit>("lineEditCheckSumIn")->text().isEmpty());
     checkVerdict(Incomplete);
     QVERIFY(!child<QLabel>("label_5")->pixmap().isNull());
-    QCOMPARE(child<QComboBox>("comboBox")->itemText(0), QStringLiteral("MD5  (Message-Digest Algorithm)"));
+    QCOMPARE(child<QComboBox>("comboBox")->itemText(0),
+             QStringLiteral("MD5  (Message-Digest Algorithm)"));
 }
 
 void TestMainWindow::opacityMenuIndex_data()
@@ -394,13 +410,16 @@ void TestMainWindow::windowMenu()
             menu->setActiveAction(actions[choice]);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), window->mapToGlobal(QPoint(10, 10)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                window->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(window.get(), &event);
         QVERIFY(event.isAccepted());
     };
 
     openMenuAndChoose(1);
-    QCOMPARE(texts, (QStringList{"Opacity 25%", "Opacity 50%", "Opacity 75%", "Opacity 100%", "-", "Stay On Top"}));
+    QCOMPARE(texts,
+             (QStringList{"Opacity 25%", "Opacity 50%", "Opacity 75%", "Opacity 100%", "-",
+                          "Stay On Top"}));
     QCOMPARE(checked, (QList<bool>{false, false, false, true, false, false}));
     // The window keeps its opacity in 8 bits.
     QCOMPARE(qRound(window->windowOpacity() * 100), 50);
@@ -431,7 +450,9 @@ void TestMainWindow::saveAndRestore()
     QCOMPARE(settings.value(ConfigKey::WindowOpacity, 1).toString(), QStringLiteral("0.75"));
     QCOMPARE(settings.value(ConfigKey::WindowStayOnTop, false).toString(), QStringLiteral("true"));
     QCOMPARE(settings.value(ConfigKey::IsFirstStart, true).toString(), QStringLiteral("false"));
-    QCOMPARE(QByteArray::fromHex(settings.value(ConfigKey::WindowGeometry, QVariant()).toByteArray()), geometry);
+    QCOMPARE(
+        QByteArray::fromHex(settings.value(ConfigKey::WindowGeometry, QVariant()).toByteArray()),
+        geometry);
     QVERIFY(!settings.value(ConfigKey::WindowState, QVariant()).isValid());
 
     // The saved file holds the same values.

@@ -78,8 +78,9 @@ void TestXmlSettings::newStoreSavedAtOnce()
     QCOMPARE(settings.fileName(), dir->path() + QStringLiteral("/config/test.xml"));
     QVERIFY(QFileInfo(dir->filePath(QStringLiteral("config"))).isDir());
     settings.save();
-    QCOMPARE(readSettingsFile(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                            "<Settings version=\"1.1.6.2\"/>\n"));
+    QCOMPARE(readSettingsFile(),
+             QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        "<Settings version=\"1.1.6.2\"/>\n"));
 }
 
 void TestXmlSettings::firstRunFile()
@@ -98,22 +99,23 @@ void TestXmlSettings::firstRunFile()
     store.setValue(ConfigKey::WindowOpacity, 1.0);
     store.setValue(ConfigKey::IsFirstStart, false);
     store.save();
-    QCOMPARE(readSettingsFile(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                            "<Settings version=\"1.1.6.2\">\n"
-                                            "  <Language>de_DE</Language>\n"
-                                            "  <VersionCheck>\n"
-                                            "    <Auto>true</Auto>\n"
-                                            "    <TimeStamp>17.12.2011</TimeStamp>\n"
-                                            "  </VersionCheck>\n"
-                                            "  <DisableSplashScreen>false</DisableSplashScreen>\n"
-                                            "  <Window>\n"
-                                            "    <RestoreLayout>false</RestoreLayout>\n"
-                                            "    <RestoreGeometry>false</RestoreGeometry>\n"
-                                            "    <StayOnTop>false</StayOnTop>\n"
-                                            "    <Opacity>1</Opacity>\n"
-                                            "  </Window>\n"
-                                            "  <IsFirstStart>false</IsFirstStart>\n"
-                                            "</Settings>\n"));
+    QCOMPARE(readSettingsFile(),
+             QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        "<Settings version=\"1.1.6.2\">\n"
+                        "  <Language>de_DE</Language>\n"
+                        "  <VersionCheck>\n"
+                        "    <Auto>true</Auto>\n"
+                        "    <TimeStamp>17.12.2011</TimeStamp>\n"
+                        "  </VersionCheck>\n"
+                        "  <DisableSplashScreen>false</DisableSplashScreen>\n"
+                        "  <Window>\n"
+                        "    <RestoreLayout>false</RestoreLayout>\n"
+                        "    <RestoreGeometry>false</RestoreGeometry>\n"
+                        "    <StayOnTop>false</StayOnTop>\n"
+                        "    <Opacity>1</Opacity>\n"
+                        "  </Window>\n"
+                        "  <IsFirstStart>false</IsFirstStart>\n"
+                        "</Settings>\n"));
 }
 
 void TestXmlSettings::loadedOrderAndInnerCommentsKept()
@@ -133,16 +135,17 @@ void TestXmlSettings::loadedOrderAndInnerCommentsKept()
     settings.setValueAt(QStringLiteral("Window/StayOnTop"), true);
     settings.setValueAt(QStringLiteral("IsFirstStart"), false);
     settings.save();
-    QCOMPARE(readSettingsFile(), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                            "<Settings version=\"1.1.6.2\">\n"
-                                            "  <Window>\n"
-                                            "    <Opacity>0.75</Opacity>\n"
-                                            "    <StayOnTop>true</StayOnTop>\n"
-                                            "  </Window>\n"
-                                            "  <!-- keep me -->\n"
-                                            "  <Language>fr_FR</Language>\n"
-                                            "  <IsFirstStart>false</IsFirstStart>\n"
-                                            "</Settings>\n"));
+    QCOMPARE(readSettingsFile(),
+             QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        "<Settings version=\"1.1.6.2\">\n"
+                        "  <Window>\n"
+                        "    <Opacity>0.75</Opacity>\n"
+                        "    <StayOnTop>true</StayOnTop>\n"
+                        "  </Window>\n"
+                        "  <!-- keep me -->\n"
+                        "  <Language>fr_FR</Language>\n"
+                        "  <IsFirstStart>false</IsFirstStart>\n"
+                        "</Settings>\n"));
 }
 
 void TestXmlSettings::missingValuesReturnTheDefault_data()
@@ -156,7 +159,8 @@ void TestXmlSettings::missingValuesReturnTheDefault_data()
     QTest::newRow("missing container") << file << "VersionCheck/Auto" << QVariant(true);
     QTest::newRow("element without text") << file << "Window/Opacity" << QVariant(1);
     QTest::newRow("empty element") << file << "Window/Empty" << QVariant(2.5);
-    QTest::newRow("container holds only elements") << file << "Nested" << QVariant(QStringLiteral("d"));
+    QTest::newRow("container holds only elements")
+        << file << "Nested" << QVariant(QStringLiteral("d"));
     QTest::newRow("empty part") << file << "Nested//Inner" << QVariant(7);
     QTest::newRow("names are case-sensitive") << file << "nested/inner" << QVariant(8);
     QTest::newRow("invalid default") << file << "Window/WndGeometry" << QVariant();
@@ -184,7 +188,8 @@ void TestXmlSettings::storedValuesAreText()
     QCOMPARE(flag.metaType(), QMetaType::fromType<QString>());
     QCOMPARE(flag.toString(), QStringLiteral("true"));
     QVERIFY(flag.toBool());
-    QCOMPARE(settings.valueAt(QStringLiteral("Window/Opacity"), 1).toString(), QStringLiteral("0.75"));
+    QCOMPARE(settings.valueAt(QStringLiteral("Window/Opacity"), 1).toString(),
+             QStringLiteral("0.75"));
 }
 
 void TestXmlSettings::idAttributeHidesTheValue()
@@ -192,9 +197,11 @@ void TestXmlSettings::idAttributeHidesTheValue()
     writeSettingsFile("<Settings><Language id=\"1\">de_DE</Language></Settings>");
     XmlSettings settings(QStringLiteral("test"));
     settings.load();
-    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")), QVariant(QStringLiteral("none")));
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")),
+             QVariant(QStringLiteral("none")));
     settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fr_FR"));
-    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")), QVariant(QStringLiteral("none")));
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")),
+             QVariant(QStringLiteral("none")));
     settings.save();
     QVERIFY(readSettingsFile().contains("<Language id=\"1\">fr_FR</Language>"));
 }
@@ -231,7 +238,8 @@ void TestXmlSettings::loadingReplacesTheRoot()
     settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fr_FR"));
     settings.setValueAt(QStringLiteral("DisableSplashScreen"), true);
     settings.load();
-    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(), QStringLiteral("de_DE"));
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(),
+             QStringLiteral("de_DE"));
     QCOMPARE(settings.valueAt(QStringLiteral("DisableSplashScreen"), false), QVariant(false));
 }
 
@@ -242,11 +250,12 @@ void TestXmlSettings::badFiles_data()
     QTest::newRow("missing") << QByteArray() << QString();
     QTest::newRow("empty") << QByteArray("") << QString();
     QTest::newRow("not xml") << QByteArray("\x00\xff garbage <<<", 14) << QString();
-    QTest::newRow("foreign root") << QByteArray("<Preferences><Language>de</Language></Preferences>")
+    QTest::newRow("foreign root") << QByteArray(
+        "<Preferences><Language>de</Language></Preferences>")
                                   << QString();
-    QTest::newRow("second root after foreign")
-        << QByteArray("<?xml version=\"1.0\"?><!-- c --><Settings><Language>it_IT</Language></Settings>")
-        << QStringLiteral("it_IT");
+    QTest::newRow("second root after foreign") << QByteArray(
+        "<?xml version=\"1.0\"?><!-- c --><Settings><Language>it_IT</Language></Settings>")
+                                               << QStringLiteral("it_IT");
     QTest::newRow("cut off") << QByteArray("<Settings><Language>de_DE</Language><Window><Opa")
                              << QString();
 }
@@ -285,9 +294,11 @@ void TestXmlSettings::failedOpenReportsAndKeepsMemory()
     blocker.close();
 
     settings.setValueAt(QStringLiteral("Language"), QStringLiteral("nl_NL"));
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("could not save: ") + settings.fileName()));
+    QTest::ignoreMessage(QtDebugMsg,
+                         qPrintable(QStringLiteral("could not save: ") + settings.fileName()));
     settings.save();
-    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(), QStringLiteral("nl_NL"));
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(),
+             QStringLiteral("nl_NL"));
 }
 
 void TestXmlSettings::shortWriteKeepsPreviousFile()
@@ -300,15 +311,16 @@ void TestXmlSettings::shortWriteKeepsPreviousFile()
 
     // Limit the size a file may grow to, so that the next write comes up short.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit limited = saved;
     limited.rlim_cur = 64;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
 
     settings.setValueAt(QStringLiteral("Language"), QString(200, QLatin1Char('x')));
-    QTest::ignoreMessage(QtDebugMsg,
-                         qPrintable(QStringLiteral("could not save all data in: ") + settings.fileName()));
+    QTest::ignoreMessage(
+        QtDebugMsg,
+        qPrintable(QStringLiteral("could not save all data in: ") + settings.fileName()));
     settings.save();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
 

@@ -35,7 +35,8 @@ QtMessageHandler previousHandler = nullptr;
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The offscreen platform reports this for every box shown.
-    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (type == QtWarningMsg
+        && message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     if (type == QtDebugMsg && message.contains(QLatin1String("version check"))) {
         QMutexLocker locker(&messageMutex);
@@ -101,9 +102,10 @@ QString refusedAddress()
 
 QString informativeFor(const QString &changes, const QString &log)
 {
-    return QStringLiteral("<b style=\"color:#444\">") + changes + QStringLiteral("</b><br/><a href=\"") + log
-        + QStringLiteral("\">") + log
-        + QStringLiteral("</a><br/><br/>Do you want to download the latest version from our website?");
+    return QStringLiteral("<b style=\"color:#444\">") + changes
+        + QStringLiteral("</b><br/><a href=\"") + log + QStringLiteral("\">") + log
+        + QStringLiteral(
+               "</a><br/><br/>Do you want to download the latest version from our website?");
 }
 
 } // namespace
@@ -121,7 +123,10 @@ public:
     }
 
     bool listen() { return server.listen(QHostAddress::LocalHost); }
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+    QString address() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    }
 
     void reset()
     {
@@ -336,7 +341,8 @@ void TestVersionCheck::dismissBox()
     shown.text = box->text();
     shown.informativeText = box->informativeText();
     for (QAbstractButton *button : box->buttons())
-        shown.buttons.append(buttonName(box->standardButton(button)) + QLatin1Char(':') + button->text());
+        shown.buttons.append(buttonName(box->standardButton(button)) + QLatin1Char(':')
+                             + button->text());
     if (box->defaultButton())
         shown.defaultButton = buttonName(box->standardButton(box->defaultButton()));
     shown.modality = box->windowModality();
@@ -360,10 +366,18 @@ void TestVersionCheck::requestLine_data()
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<QString>("beta");
 
-    QTest::newRow("automatic, first start") << false << "true" << "1" << "0";
-    QTest::newRow("automatic, later start") << false << "false" << "0" << "0";
-    QTest::newRow("manual, first start") << true << "true" << "1" << "1";
-    QTest::newRow("manual, later start") << true << "false" << "0" << "1";
+    QTest::newRow("automatic, first start") << false << "true"
+                                            << "1"
+                                            << "0";
+    QTest::newRow("automatic, later start") << false << "false"
+                                            << "0"
+                                            << "0";
+    QTest::newRow("manual, first start") << true << "true"
+                                         << "1"
+                                         << "1";
+    QTest::newRow("manual, later start") << true << "false"
+                                         << "0"
+                                         << "1";
 }
 
 void TestVersionCheck::requestLine()
@@ -378,8 +392,9 @@ void TestVersionCheck::requestLine()
     startCheck(manual);
 
     QTRY_COMPARE(takeMessages(), QStringList{successLine});
-    const QByteArray expected = QStringLiteral("GET /latest.php?id=kestrune&version=1.1.6.2&fresh=%1&lang=%2"
-                                               "&beta=%3&arch=%4 HTTP/1.1")
+    const QByteArray expected = QStringLiteral(
+                                    "GET /latest.php?id=kestrune&version=1.1.6.2&fresh=%1&lang=%2"
+                                    "&beta=%3&arch=%4 HTTP/1.1")
                                     .arg(fresh, QLocale::system().name(), beta)
                                     .arg(buildconfig::pointerBits)
                                     .toLatin1();
@@ -396,8 +411,9 @@ void TestVersionCheck::queryValuesPercentEncoded()
 
     QTRY_COMPARE(takeMessages(), QStringList{successLine});
     QCOMPARE(server.requestLines.size(), 1);
-    QVERIFY2(server.requestLines.first().contains("&version=1.1.6.2%20rc%2B1%26x%3Dy%2541%23z&fresh=1&"),
-             server.requestLines.first().constData());
+    QVERIFY2(
+        server.requestLines.first().contains("&version=1.1.6.2%20rc%2B1%26x%3Dy%2541%23z&fresh=1&"),
+        server.requestLines.first().constData());
 }
 
 void TestVersionCheck::versionComparison_data()
@@ -449,7 +465,8 @@ void TestVersionCheck::versionComparison()
     if (newer) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().icon, QMessageBox::Question);
-        QCOMPARE(boxes.first().text, QStringLiteral("New version available: <b>Kestrune ") + latest + "</b>");
+        QCOMPARE(boxes.first().text,
+                 QStringLiteral("New version available: <b>Kestrune ") + latest + "</b>");
     } else if (manual) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().icon, QMessageBox::Information);
@@ -459,8 +476,9 @@ void TestVersionCheck::versionComparison()
     QVERIFY(urls.opened.isEmpty());
 
     const QString stamp = storedStamp();
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(stamp).hasMatch(),
-             qPrintable(stamp));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(stamp).hasMatch(),
+        qPrintable(stamp));
     QCOMPARE(stamp, stampFor(QDate::currentDate()));
 }
 
@@ -470,12 +488,18 @@ void TestVersionCheck::currentVersionFromApplication_data()
     QTest::addColumn<QString>("latest");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("two parts, missing ones are zero") << "1.1" << "1.1.0.1" << true;
-    QTest::newRow("two parts, same") << "1.1" << "1.1.0.0" << false;
-    QTest::newRow("word part is zero") << "1.x.6.2" << "1.0.6.3" << true;
-    QTest::newRow("word part is zero, same") << "1.x.6.2" << "1.0.6.2" << false;
-    QTest::newRow("empty part is zero") << "1..6.2" << "1.0.6.3" << true;
-    QTest::newRow("fifth part ignored") << "1.1.6.2.9" << "1.1.6.2" << false;
+    QTest::newRow("two parts, missing ones are zero") << "1.1"
+                                                      << "1.1.0.1" << true;
+    QTest::newRow("two parts, same") << "1.1"
+                                     << "1.1.0.0" << false;
+    QTest::newRow("word part is zero") << "1.x.6.2"
+                                       << "1.0.6.3" << true;
+    QTest::newRow("word part is zero, same") << "1.x.6.2"
+                                             << "1.0.6.2" << false;
+    QTest::newRow("empty part is zero") << "1..6.2"
+                                        << "1.0.6.3" << true;
+    QTest::newRow("fifth part ignored") << "1.1.6.2.9"
+                                        << "1.1.6.2" << false;
 }
 
 void TestVersionCheck::currentVersionFromApplication()
@@ -501,28 +525,45 @@ void TestVersionCheck::replyParsing_data()
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("all fields")
-        << QByteArray("version|1.2.0.0#changes|Faster hashing of large files.#log|http://log.example/"
-                      "#url|http://get.example/")
-        << "1.2.0.0" << "Faster hashing of large files." << "http://log.example/";
-    QTest::newRow("line breaks join without a space")
-        << QByteArray("version|1.2.\r\n0.0#changes|Faster\nhashing\r#log|http://log.example/a\r\nb\n")
-        << "1.2.0.0" << "Fasterhashing" << "http://log.example/ab";
+    QTest::newRow("all fields") << QByteArray(
+        "version|1.2.0.0#changes|Faster hashing of large files.#log|http://log.example/"
+        "#url|http://get.example/")
+                                << "1.2.0.0"
+                                << "Faster hashing of large files."
+                                << "http://log.example/";
+    QTest::newRow("line breaks join without a space") << QByteArray(
+        "version|1.2.\r\n0.0#changes|Faster\nhashing\r#log|http://log.example/a\r\nb\n")
+                                                      << "1.2.0.0"
+                                                      << "Fasterhashing"
+                                                      << "http://log.example/ab";
     QTest::newRow("white space runs become one space")
-        << QByteArray("  version|1.2.0.0#changes|Faster \t  hashing#log|x   ")
-        << "1.2.0.0" << "Faster hashing" << "x";
+        << QByteArray("  version|1.2.0.0#changes|Faster \t  hashing#log|x   ") << "1.2.0.0"
+        << "Faster hashing"
+        << "x";
     QTest::newRow("value keeps later separators")
-        << QByteArray("version|1.2.0.0#changes|a|b||c#log|l|") << "1.2.0.0" << "a|b||c" << "l|";
-    QTest::newRow("empty values") << QByteArray("version|1.2.0.0#changes|#log|") << "1.2.0.0" << "" << "";
-    QTest::newRow("missing fields are empty") << QByteArray("version|1.2.0.0") << "1.2.0.0" << "" << "";
+        << QByteArray("version|1.2.0.0#changes|a|b||c#log|l|") << "1.2.0.0"
+        << "a|b||c"
+        << "l|";
+    QTest::newRow("empty values") << QByteArray("version|1.2.0.0#changes|#log|") << "1.2.0.0"
+                                  << ""
+                                  << "";
+    QTest::newRow("missing fields are empty") << QByteArray("version|1.2.0.0") << "1.2.0.0"
+                                              << ""
+                                              << "";
     QTest::newRow("later record wins")
-        << QByteArray("version|1.0.0.0#changes|old#version|1.2.0.0#changes|new") << "1.2.0.0" << "new" << "";
-    QTest::newRow("broken, empty and unknown records ignored")
-        << QByteArray("##junk#|changes|lead#extra|x#Changes|case#version|1.2.0.0###") << "1.2.0.0" << ""
+        << QByteArray("version|1.0.0.0#changes|old#version|1.2.0.0#changes|new") << "1.2.0.0"
+        << "new"
         << "";
-    QTest::newRow("bytes are Latin-1")
-        << QByteArray("version|1.2.0.0#changes|Gr\xfc\xdf" "e") << "1.2.0.0"
-        << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e") << "";
+    QTest::newRow("broken, empty and unknown records ignored")
+        << QByteArray("##junk#|changes|lead#extra|x#Changes|case#version|1.2.0.0###") << "1.2.0.0"
+        << ""
+        << "";
+    QTest::newRow("bytes are Latin-1") << QByteArray("version|1.2.0.0#changes|Gr\xfc\xdf"
+                                                     "e")
+                                       << "1.2.0.0"
+                                       << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                                            "e")
+                                       << "";
 }
 
 void TestVersionCheck::replyParsing()
@@ -537,7 +578,8 @@ void TestVersionCheck::replyParsing()
 
     QTRY_COMPARE(takeMessages(), QStringList{successLine});
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text, QStringLiteral("New version available: <b>Kestrune ") + version + "</b>");
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("New version available: <b>Kestrune ") + version + "</b>");
     QCOMPARE(boxes.first().informativeText, informativeFor(changes, log));
 }
 
@@ -600,8 +642,10 @@ void TestVersionCheck::networkFailure_data()
     QTest::newRow("manual, connection refused") << true << true << QByteArray();
     QTest::newRow("automatic, not found") << false << false << QByteArray("404 Not Found");
     QTest::newRow("manual, not found") << true << false << QByteArray("404 Not Found");
-    QTest::newRow("automatic, server error") << false << false << QByteArray("500 Internal Server Error");
-    QTest::newRow("manual, server error") << true << false << QByteArray("500 Internal Server Error");
+    QTest::newRow("automatic, server error")
+        << false << false << QByteArray("500 Internal Server Error");
+    QTest::newRow("manual, server error")
+        << true << false << QByteArray("500 Internal Server Error");
 }
 
 void TestVersionCheck::networkFailure()
@@ -643,8 +687,9 @@ void TestVersionCheck::newVersionBox()
 {
     QFETCH(bool, manual);
 
-    server.body = "version|1.2.0.0#changes|Faster hashing of large files.#log|http://log.example/1.2"
-                  "#url|http://get.example/";
+    server.body
+        = "version|1.2.0.0#changes|Faster hashing of large files.#log|http://log.example/1.2"
+          "#url|http://get.example/";
     startCheck(manual);
 
     QTRY_COMPARE(takeMessages(), QStringList{successLine});
@@ -653,10 +698,11 @@ void TestVersionCheck::newVersionBox()
     QCOMPARE(box.icon, QMessageBox::Question);
     QCOMPARE(box.title, QStringLiteral("Kestrune 1.1.6.2"));
     QCOMPARE(box.text, QStringLiteral("New version available: <b>Kestrune 1.2.0.0</b>"));
-    QCOMPARE(box.informativeText, QStringLiteral("<b style=\"color:#444\">Faster hashing of large files.</b><br/>"
-                                                 "<a href=\"http://log.example/1.2\">http://log.example/1.2</a>"
-                                                 "<br/><br/>Do you want to download the latest version from "
-                                                 "our website?"));
+    QCOMPARE(box.informativeText,
+             QStringLiteral("<b style=\"color:#444\">Faster hashing of large files.</b><br/>"
+                            "<a href=\"http://log.example/1.2\">http://log.example/1.2</a>"
+                            "<br/><br/>Do you want to download the latest version from "
+                            "our website?"));
     QCOMPARE(box.buttons, (QStringList{QStringLiteral("Yes:Yes"), QStringLiteral("No:No")}));
     QCOMPARE(box.defaultButton, QStringLiteral("Yes"));
     QCOMPARE(box.modality, Qt::WindowModal);
@@ -711,9 +757,11 @@ void TestVersionCheck::failureBox()
     const ShownBox &box = boxes.first();
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.title, QStringLiteral("Version check failed"));
-    QCOMPARE(box.text, QStringLiteral("Could not connect to server.\nPlease check your internet/firewall settings "
-                                      "or look for yourself at: ")
-                           + QLatin1String(buildconfig::websiteUrl) + QStringLiteral(" for a new version."));
+    QCOMPARE(
+        box.text,
+        QStringLiteral("Could not connect to server.\nPlease check your internet/firewall settings "
+                       "or look for yourself at: ")
+            + QLatin1String(buildconfig::websiteUrl) + QStringLiteral(" for a new version."));
     QCOMPARE(box.informativeText, QString());
     QCOMPARE(box.buttons, QStringList{QStringLiteral("Ok:OK")});
     QVERIFY(box.modality != Qt::NonModal);
@@ -731,12 +779,16 @@ void TestVersionCheck::markupInReplyIsEscaped()
     QTRY_COMPARE(takeMessages(), QStringList{successLine});
     QCOMPARE(boxes.size(), 1);
     const ShownBox &box = boxes.first();
-    QCOMPARE(box.text, QStringLiteral("New version available: <b>Kestrune 9.0.0.0&lt;i&gt;x&lt;/i&gt;</b>"));
-    const QString log = QStringLiteral("http://log.example/?a=1&amp;b=&quot;2&quot;&gt;&lt;script&gt;x&lt;/script&gt;");
-    QCOMPARE(box.informativeText,
-             informativeFor(QStringLiteral("&lt;img src=&quot;x&quot;&gt;&lt;a href='file:///etc/passwd'&gt;click"
-                                           "&lt;/a&gt; &amp; more"),
-                            log));
+    QCOMPARE(box.text,
+             QStringLiteral("New version available: <b>Kestrune 9.0.0.0&lt;i&gt;x&lt;/i&gt;</b>"));
+    const QString log = QStringLiteral(
+        "http://log.example/?a=1&amp;b=&quot;2&quot;&gt;&lt;script&gt;x&lt;/script&gt;");
+    QCOMPARE(
+        box.informativeText,
+        informativeFor(
+            QStringLiteral("&lt;img src=&quot;x&quot;&gt;&lt;a href='file:///etc/passwd'&gt;click"
+                           "&lt;/a&gt; &amp; more"),
+            log));
 
     // Rendered, the reply is plain text and the only link is the log address.
     QTextDocument document;
@@ -752,7 +804,8 @@ void TestVersionCheck::markupInReplyIsEscaped()
             QVERIFY(!format.isImageFormat());
         }
     }
-    QCOMPARE(anchors, QStringList{QStringLiteral("http://log.example/?a=1&b=\"2\"><script>x</script>")});
+    QCOMPARE(anchors,
+             QStringList{QStringLiteral("http://log.example/?a=1&b=\"2\"><script>x</script>")});
 }
 
 void TestVersionCheck::downloadAddress_data()
@@ -764,12 +817,13 @@ void TestVersionCheck::downloadAddress_data()
 
     QTest::newRow("http, yes") << true << QByteArray("http://get.example/kestrune") << true
                                << "http://get.example/kestrune";
-    QTest::newRow("https, yes, automatic") << false << QByteArray("https://get.example/k.zip?v=1.2") << true
-                                           << "https://get.example/k.zip?v=1.2";
-    QTest::newRow("upper-case scheme") << true << QByteArray("HTTPS://get.example/k.zip") << true
-                                       << "https://get.example/k.zip";
+    QTest::newRow("https, yes, automatic") << false << QByteArray("https://get.example/k.zip?v=1.2")
+                                           << true << "https://get.example/k.zip?v=1.2";
+    QTest::newRow("upper-case scheme")
+        << true << QByteArray("HTTPS://get.example/k.zip") << true << "https://get.example/k.zip";
     QTest::newRow("http, no") << true << QByteArray("http://get.example/kestrune") << false << "";
-    QTest::newRow("https, no, automatic") << false << QByteArray("https://get.example/") << false << "";
+    QTest::newRow("https, no, automatic")
+        << false << QByteArray("https://get.example/") << false << "";
     QTest::newRow("local file") << true << QByteArray("file:///etc/passwd") << true << "";
     QTest::newRow("script") << true << QByteArray("javascript:alert(1)") << true << "";
     QTest::newRow("data") << false << QByteArray("data:text/html,<b>x</b>") << true << "";
@@ -814,7 +868,8 @@ void TestVersionCheck::timeStamp_data()
     QTest::newRow("automatic, checked years ago") << false << oldStamp << true;
     QTest::newRow("automatic, date in the future") << false << stampFor(today.addDays(1)) << true;
     QTest::newRow("automatic, same day next year") << false << stampFor(today.addYears(1)) << true;
-    QTest::newRow("automatic, today in another format") << false << today.toString(Qt::ISODate) << true;
+    QTest::newRow("automatic, today in another format")
+        << false << today.toString(Qt::ISODate) << true;
     QTest::newRow("automatic, unreadable") << false << "someday" << true;
     QTest::newRow("automatic, empty") << false << "" << true;
     QTest::newRow("manual, checked today") << true << stampFor(today) << true;
