@@ -52,7 +52,8 @@ void registerAll(const char *algorithm, compress::PathList<Function> paths)
 {
     for (const auto &path : paths) {
         if (!path.supported()) {
-            std::printf("%s/%s skipped: the processor lacks %s\n", algorithm, path.name, path.needs);
+            std::printf("%s/%s skipped: the processor lacks %s\n", algorithm, path.name,
+                        path.needs);
             continue;
         }
         const std::string name = std::string(algorithm) + "/" + path.name;

@@ -80,13 +80,13 @@ constexpr uint32_t constantFor(int group)
     R4(e, a, b, c, d, WK(76)) R4(d, e, a, b, c, WK(77)) \
     R4(c, d, e, a, b, WK(78)) R4(b, c, d, e, a, WK(79)) HOOK(19)
 
-// The AVX2 and AVX-512 paths' rounds in inline assembly, seven to eleven instructions each. A round needs
-// b unrotated once more, for its round function, and rotated from then on, so rorx writes
-// the rotated b to the spare register and the round function consumes b's own register;
-// the spare and b's register then trade places. The six registers v0..v5 are named in
-// each round in the order that follows from this, and four rounds make one asm statement
-// so that the compiler keeps them where they are. Terms are added oldest first, so the
-// chain from a, the newest word, is one rorx and one add.
+// The two-block paths' rounds in inline assembly, seven to eleven instructions each. A
+// round needs b unrotated once more, for its round function, and rotated from then on, so
+// rorx writes the rotated b to the spare register and the round function consumes b's own
+// register; the spare and b's register then trade places. The six registers v0..v5 are
+// named in each round in the order that follows from this, and four rounds make one asm
+// statement so that the compiler keeps them where they are. Terms are added oldest first,
+// so the chain from a, the newest word, is one rorx and one add.
 #define SHA1_REG(r) "%[" #r "]"
 
 // e += (~b & d) + (b & c), the two halves disjoint.

@@ -101,9 +101,11 @@ QList<AnyPath> allPaths()
 {
     QList<AnyPath> paths;
     for (const auto &p : compress::md5Paths())
-        paths.append({Md5, QString::fromLatin1(p.name), p.supported(), QString::fromLatin1(p.needs), p.function, nullptr});
+        paths.append({Md5, QString::fromLatin1(p.name), p.supported(),
+                      QString::fromLatin1(p.needs), p.function, nullptr});
     for (const auto &p : compress::sha1Paths())
-        paths.append({Sha1, QString::fromLatin1(p.name), p.supported(), QString::fromLatin1(p.needs), nullptr, p.function});
+        paths.append({Sha1, QString::fromLatin1(p.name), p.supported(),
+                      QString::fromLatin1(p.needs), nullptr, p.function});
     return paths;
 }
 
@@ -227,8 +229,10 @@ AnyPath TestCompressPaths::fetchPath()
 void TestCompressPaths::activeFollowsEnvironment()
 {
     const char *request = std::getenv(compress::PathVariable);
-    QCOMPARE(nameOf(compress::md5Paths(), compress::md5()), nameOf(compress::md5Paths(), compress::md5For(request)));
-    QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()), nameOf(compress::sha1Paths(), compress::sha1For(request)));
+    QCOMPARE(nameOf(compress::md5Paths(), compress::md5()),
+             nameOf(compress::md5Paths(), compress::md5For(request)));
+    QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()),
+             nameOf(compress::sha1Paths(), compress::sha1For(request)));
     if (request && QByteArray(request) == "portable") {
         QCOMPARE(nameOf(compress::md5Paths(), compress::md5()), QStringLiteral("portable"));
         QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()), QStringLiteral("portable"));
@@ -261,7 +265,8 @@ void TestCompressPaths::standardDigests()
     const QList<Vector> vectors = {
         {"empty", QByteArray(), "d41d8cd98f00b204e9800998ecf8427e",
          "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
-        {"abc", "abc", "900150983cd24fb0d6963f7d28e17f72", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"abc", "abc", "900150983cd24fb0d6963f7d28e17f72",
+         "a9993e364706816aba3e25717850c26c9cd0d89d"},
         {"message digest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0", nullptr},
         {"alphabet", "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b", nullptr},
         {"digits",
@@ -302,9 +307,8 @@ void TestCompressPaths::everyLengthUnaligned()
         const QByteArray message = data.left(length);
         const QByteArray expected = digestThrough(reference, message);
         for (int offset : {0, 1, 2, 3, 5, 8, 15, 33}) {
-            QCOMPARE(QByteArray::number(length) + "@" + QByteArray::number(offset) + ": "
-                         + digestThrough(path, message, offset),
-                     QByteArray::number(length) + "@" + QByteArray::number(offset) + ": " + expected);
+            const QByteArray where = QByteArray::number(length) + "@" + QByteArray::number(offset);
+            QCOMPARE(where + ": " + digestThrough(path, message, offset), where + ": " + expected);
         }
     }
 }
@@ -331,8 +335,9 @@ void TestCompressPaths::blockRuns()
 
         State whole = initialState(path.algorithm);
         path.run(whole, data, std::size_t(blocks));
-        QCOMPARE(QByteArray::number(blocks) + " in one call: " + stateHex(whole, path.algorithm),
-                 QByteArray::number(blocks) + " in one call: " + stateHex(expected, path.algorithm));
+        const QByteArray count = QByteArray::number(blocks);
+        QCOMPARE(count + " in one call: " + stateHex(whole, path.algorithm),
+                 count + " in one call: " + stateHex(expected, path.algorithm));
 
         State split = initialState(path.algorithm);
         int done = 0;
@@ -341,15 +346,16 @@ void TestCompressPaths::blockRuns()
             path.run(split, data + 64 * done, std::size_t(n));
             done += n;
         }
-        QCOMPARE(QByteArray::number(blocks) + " split: " + stateHex(split, path.algorithm),
-                 QByteArray::number(blocks) + " split: " + stateHex(expected, path.algorithm));
+        QCOMPARE(count + " split: " + stateHex(split, path.algorithm),
+                 count + " split: " + stateHex(expected, path.algorithm));
     }
 
     // No blocks: the state stays as it was.
     State untouched = initialState(path.algorithm);
     const unsigned char none = 0;
     path.run(untouched, &none, 0);
-    QCOMPARE(stateHex(untouched, path.algorithm), stateHex(initialState(path.algorithm), path.algorithm));
+    QCOMPARE(stateHex(untouched, path.algorithm),
+             stateHex(initialState(path.algorithm), path.algorithm));
 }
 
 void TestCompressPaths::noReadPastEnd_data()
@@ -473,8 +479,10 @@ void TestCompressPaths::request()
     QFETCH(QString, md5);
     QFETCH(QString, sha1);
     const char *text = isNull ? nullptr : request.constData();
-    QCOMPARE(nameOf(compress::md5Paths(), compress::md5For(text)), expectedPath(compress::md5Paths(), md5));
-    QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1For(text)), expectedPath(compress::sha1Paths(), sha1));
+    QCOMPARE(nameOf(compress::md5Paths(), compress::md5For(text)),
+             expectedPath(compress::md5Paths(), md5));
+    QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1For(text)),
+             expectedPath(compress::sha1Paths(), sha1));
 }
 
 QTEST_APPLESS_MAIN(TestCompressPaths)
