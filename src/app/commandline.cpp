@@ -4,17 +4,24 @@
 #include "hashalgorithm.h"
 #include "platform.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextDocumentFragment>
 
 #include <cstdio>
+#include <memory>
 
 namespace commandline {
 
 namespace {
 
 const QString BoxTitle = QStringLiteral("Command Line Interface");
+
+// The toolkit sees no arguments, as for the windowed program.
+int guiArgumentCount = 0;
+char guiArgumentName[] = "";
+char *guiArgumentVector[] = {guiArgumentName, nullptr};
 
 BoxPresenter &boxPresenter()
 {
@@ -31,6 +38,11 @@ bool nobodyCanSee()
 void defaultPresenter(QMessageBox::Icon icon, const QString &title, const QString &text,
                       Qt::TextFormat format)
 {
+    // A verification runs without the GUI; a box brings it up for as long as it is shown.
+    std::unique_ptr<QApplication> gui;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        gui = std::make_unique<QApplication>(guiArgumentCount, guiArgumentVector);
+
     const QString plain = format == Qt::PlainText
         ? text
         : QTextDocumentFragment::fromHtml(text).toPlainText();

@@ -63,12 +63,12 @@ int runKestrune(int argc, char *argv[])
             platform::useHeadlessBackend();
         }
 
+        // The verdict needs no window; the toolkit's GUI comes up only if a message box
+        // has to be shown, which keeps a script's start-up short.
+        if (!windowed)
+            return runCommandLine(tail);
+
         app = std::make_unique<Application>();
-        if (!windowed) {
-            const int result = runCommandLine(tail);
-            app.reset();
-            return result;
-        }
 
         if (!entry.isEmpty())
             app->setProperty("AUTO_ADD", entry);
