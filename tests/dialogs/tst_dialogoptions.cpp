@@ -2,6 +2,7 @@
 
 #include "buildconfig.h"
 #include "configstore.h"
+#include "settingsfixture.h"
 #include "faderwidget.h"
 #include "languagemanager.h"
 #include "resources.h"
@@ -128,13 +129,7 @@ void TestDialogOptions::cleanupTestCase()
 
 void TestDialogOptions::init()
 {
-    ConfigStore &settings = ConfigStore::instance();
-    settings.setFileName(QStringLiteral("global"));
-    QFile file(settings.fileName());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<Settings/>");
-    file.close();
-    settings.load();
+    QVERIFY(loadSettingsFrom());
     for (UrlRecorder *recorder : {&web, &secureWeb, &mail, &local})
         recorder->urls.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "buildconfig.h"
 #include "configstore.h"
+#include "settingsfixture.h"
 #include "faderwidget.h"
 #include "languagemanager.h"
 #include "resources.h"
@@ -83,13 +84,7 @@ void TestDialogStart::initTestCase()
 void TestDialogStart::init()
 {
     // A store without values, as after a first start.
-    ConfigStore &settings = ConfigStore::instance();
-    settings.setFileName(QStringLiteral("global"));
-    QFile file(settings.fileName());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<Settings/>");
-    file.close();
-    settings.load();
+    QVERIFY(loadSettingsFrom());
 }
 
 void TestDialogStart::cleanup()

@@ -1,4 +1,5 @@
 #include "configstore.h"
+#include "settingsfixture.h"
 #include "languagemanager.h"
 #include "mainwindow.h"
 #include "resources.h"
@@ -69,7 +70,6 @@ void TestLanguageManager::init()
 {
     QDir(localeDir).removeRecursively();
     QVERIFY(QDir().mkpath(localeDir));
-    ConfigStore::instance().setFileName(QStringLiteral("test"));
     saveLanguage(QVariant());
 }
 
@@ -99,15 +99,9 @@ void TestLanguageManager::putFile(const QString &name, const QByteArray &content
 
 void TestLanguageManager::saveLanguage(const QVariant &code)
 {
-    // Reload from a file that holds only this setting, so no earlier value remains.
-    ConfigStore &settings = ConfigStore::instance();
-    QFile file(settings.fileName());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(code.isValid()
-                   ? "<Settings><Language>" + code.toString().toUtf8() + "</Language></Settings>"
-                   : QByteArray("<Settings/>"));
-    file.close();
-    settings.load();
+    QVERIFY(loadSettingsFrom(code.isValid() ? "<Settings><Language>" + code.toString().toUtf8()
+                                     + "</Language></Settings>"
+                                            : QByteArray("<Settings/>")));
 }
 
 LanguageManager *TestLanguageManager::freshManager()

@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "mainwindow.h"
 #include "resources.h"
+#include "settingsfixture.h"
 #include "versioncheck.h"
 
 #include <QApplication>
@@ -100,17 +101,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    ConfigStore &settings = ConfigStore::instance();
-    QFile::remove(dir.filePath(QStringLiteral("config/global.xml")));
-    settings.setFileName(QStringLiteral("global"));
-    settings.load();
-    // A store without values: reload from an empty file.
-    settings.setValue(ConfigKey::IsFirstStart, true);
-    QFile file(settings.fileName());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<Settings/>");
-    file.close();
-    settings.load();
+    QVERIFY(loadSettingsFrom());
 }
 
 void TestMainWindow::cleanup()
