@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "application.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
 #include "platform.h"
@@ -18,11 +19,6 @@ namespace {
 
 const QString BoxTitle = QStringLiteral("Command Line Interface");
 
-// The toolkit sees no arguments, as for the windowed program.
-int guiArgumentCount = 0;
-char guiArgumentName[] = "";
-char *guiArgumentVector[] = {guiArgumentName, nullptr};
-
 BoxPresenter &boxPresenter()
 {
     static BoxPresenter presenter;
@@ -39,9 +35,9 @@ void defaultPresenter(QMessageBox::Icon icon, const QString &title, const QStrin
                       Qt::TextFormat format)
 {
     // A verification runs without the GUI; a box brings it up for as long as it is shown.
-    std::unique_ptr<QApplication> gui;
+    std::unique_ptr<Application> gui;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        gui = std::make_unique<QApplication>(guiArgumentCount, guiArgumentVector);
+        gui = std::make_unique<Application>();
 
     const QString plain = format == Qt::PlainText
         ? text
