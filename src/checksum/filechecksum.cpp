@@ -15,19 +15,24 @@ namespace {
 constexpr qint64 ReadBufferSize = 128 * 1024;
 
 template<typename Digest>
-void digestFile(QFile &file, Digest &digest)
+void digestFile(QFile &file, Digest &digest, const ChecksumProgress &progress)
 {
     // Fixed size whatever the file, so memory use does not grow with it.
     alignas(64) char buffer[ReadBufferSize];
     qint64 n;
+    qint64 total = 0;
     // A read error ends the input as if the file ended there.
-    while ((n = file.read(buffer, ReadBufferSize)) > 0)
+    while ((n = file.read(buffer, ReadBufferSize)) > 0) {
         digest.update(buffer, static_cast<std::uint32_t>(n));
+        total += n;
+        if (progress && !progress(total))
+            throw ChecksumCancelled();
+    }
 }
 
 } // namespace
 
-QString fileChecksum(int algorithm, const QString &path)
+QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.isReadable())
@@ -36,11 +41,11 @@ QString fileChecksum(int algorithm, const QString &path)
     QString result;
     if (algorithm == HashAlgorithm::Md5) {
         Md5Digest digest;
-        digestFile(file, digest);
+        digestFile(file, digest, progress);
         result = digest.finalHex();
     } else if (algorithm == HashAlgorithm::Sha1) {
         Sha1Digest digest;
-        digestFile(file, digest);
+        digestFile(file, digest, progress);
         unsigned char bytes[20];
         digest.final(bytes);
         char text[96];

@@ -2,7 +2,19 @@
 
 #include <QString>
 
+#include <functional>
+
+// Thrown by fileChecksum when its progress hook asks it to stop.
+struct ChecksumCancelled
+{
+};
+
+// Called after every read with the number of bytes read so far; returning false cancels
+// the computation. Called on the thread that computes, so it must be cheap.
+using ChecksumProgress = std::function<bool(qint64 bytesRead)>;
+
 // Reads the file at path and returns its checksum: MD5 as 32 lower-case, SHA-1 as 40
 // upper-case hexadecimal digits, empty for any other algorithm value. Throws the QString
-// "Could not open file.." when the file cannot be opened for reading.
-QString fileChecksum(int algorithm, const QString &path);
+// "Could not open file.." when the file cannot be opened for reading, and
+// ChecksumCancelled when progress returns false.
+QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress = {});

@@ -4,4 +4,6 @@
 enum HashAlgorithm : int {
     Md5 = 0,
     Sha1 = 1,
+    Sha256 = 2,
+    Sha512 = 3,
 };

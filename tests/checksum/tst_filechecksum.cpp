@@ -2,8 +2,11 @@
 #include "hashalgorithm.h"
 
 #include <QCryptographicHash>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class TestFileChecksum : public QObject
 {
@@ -16,6 +19,8 @@ private slots:
     void otherAlgorithmValue();
     void unreadable_data();
     void unreadable();
+    void progressCountsEveryByte();
+    void progressCancels();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -100,6 +105,32 @@ void TestFileChecksum::unreadable()
         QFAIL("no exception");
     } catch (const QString &error) {
         QCOMPARE(error, QStringLiteral("Could not open file.."));
+    }
+}
+
+void TestFileChecksum::progressCountsEveryByte()
+{
+    const qint64 size = 1024 * 1024 + 3;
+    const QString path = writeFile(QStringLiteral("progress.bin"), QByteArray(size, 'x'));
+    QList<qint64> seen;
+    fileChecksum(HashAlgorithm::Md5, path, [&seen](qint64 bytesRead) {
+        seen << bytesRead;
+        return true;
+    });
+    QVERIFY(seen.size() > 1);
+    QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+    QCOMPARE(seen.last(), size);
+}
+
+void TestFileChecksum::progressCancels()
+{
+    const QString path = writeFile(QStringLiteral("cancel.bin"), QByteArray(1024 * 1024, 'y'));
+    int calls = 0;
+    try {
+        fileChecksum(HashAlgorithm::Sha1, path, [&calls](qint64) { return ++calls < 2; });
+        QFAIL("no cancellation");
+    } catch (const ChecksumCancelled &) {
+        QCOMPARE(calls, 2);
     }
 }
 
