@@ -123,7 +123,7 @@ void DialogOptions::showRestartHint()
 
 void DialogOptions::on_textBrowser_anchorClicked(const QUrl &url)
 {
-    if (url.scheme() == QLatin1String("http")) {
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
         QDesktopServices::openUrl(url);
         return;
     }

@@ -397,8 +397,9 @@ void TestDialogOptions::linkRule_data()
 
     QTest::newRow("web page") << "http://www.tarnwick.example/faq" << true << QString();
     QTest::newRow("secure web page")
-        << "https://www.tarnwick.example/no-such-page" << false << QString();
-    QTest::newRow("secure web site") << "https://www.tarnwick.example" << false << QString();
+        << "https://www.tarnwick.example/no-such-page" << true << QString();
+    QTest::newRow("secure web site") << "https://www.tarnwick.example" << true << QString();
+    QTest::newRow("upper-case scheme") << "HTTPS://www.tarnwick.example/faq" << true << QString();
     QTest::newRow("mail") << "mailto:support@tarnwick.example" << false << QString();
     QTest::newRow("missing file") << "file:///no/such/kestrune/file.txt" << false << QString();
     QTest::newRow("existing file") << "file://%1/sub/../readme.txt" << false << "%1/readme.txt";
@@ -423,8 +424,7 @@ void TestDialogOptions::linkRule()
     dialog = std::make_unique<DialogOptions>(nullptr, Qt::Dialog);
     emit child<QTextBrowser>("textBrowser")->anchorClicked(QUrl(link));
 
-    QCOMPARE(web.urls, toBrowser ? QList<QUrl>({QUrl(link)}) : QList<QUrl>());
-    QVERIFY(secureWeb.urls.isEmpty());
+    QCOMPARE(web.urls + secureWeb.urls, toBrowser ? QList<QUrl>({QUrl(link)}) : QList<QUrl>());
     QVERIFY(mail.urls.isEmpty());
     if (localPath.isEmpty())
         QVERIFY(local.urls.isEmpty());
