@@ -2,12 +2,12 @@
 
 #include "buildconfig.h"
 #include "configstore.h"
+#include "updatereply.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QHash>
 #include <QLocale>
 #include <QMessageBox>
 #include <QNetworkReply>
@@ -32,33 +32,6 @@ QUrl latestVersionUrl()
     return url;
 }
 
-// Reply records look like "key|value" and are joined by '#'; the value may hold '|'.
-QHash<QString, QString> parseReply(const QByteArray &body)
-{
-    QString text = QString::fromLatin1(body);
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    text = text.simplified();
-
-    QHash<QString, QString> fields;
-    const QStringList records = text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    for (const QString &record : records) {
-        const qsizetype separator = record.indexOf(QLatin1Char('|'));
-        if (separator <= 0)
-            continue;
-        fields.insert(record.left(separator), record.mid(separator + 1));
-    }
-    return fields;
-}
-
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
-}
-
 } // namespace
 
 VersionCheck::VersionCheck(QWidget *parent, bool manualCheck)
@@ -67,11 +40,7 @@ VersionCheck::VersionCheck(QWidget *parent, bool manualCheck)
 {
     connect(&manager, &QNetworkAccessManager::finished, this, &VersionCheck::downloadFinished);
 
-    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    versionMajor = parts.value(0).toUInt(nullptr, 10);
-    versionMinor = parts.value(1).toUInt(nullptr, 10);
-    versionRelease = parts.value(2).toUInt(nullptr, 10);
-    versionBuild = parts.value(3).toUInt(nullptr, 10);
+    current = updatereply::versionFromText(QCoreApplication::applicationVersion());
 }
 
 VersionCheck::~VersionCheck()
@@ -131,24 +100,15 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
         return;
     }
 
-    const QHash<QString, QString> fields = parseReply(reply->readAll());
+    const QHash<QString, QString> fields = updatereply::parseFields(reply->readAll());
     const QString latest = fields.value(QStringLiteral("version"));
-    const QStringList latestParts = latest.split(QLatin1Char('.'));
-    if (latestParts.size() != 4) {
+    const std::optional<updatereply::Version> latestVersion = updatereply::replyVersion(latest);
+    if (!latestVersion) {
         QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok,
                              QMessageBox::NoButton);
         return;
     }
-
-    const quint32 current[4] = {versionMajor, versionMinor, versionRelease, versionBuild};
-    bool newer = false;
-    for (int i = 0; i < 4; ++i) {
-        const quint32 part = latestParts.at(i).toUInt(nullptr, 10);
-        if (part != current[i]) {
-            newer = part > current[i];
-            break;
-        }
-    }
+    const bool newer = updatereply::isNewer(*latestVersion, current);
 
     QMessageBox box(parentWidget);
     box.setWindowModality(Qt::WindowModal);
@@ -184,7 +144,7 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
         box.button(QMessageBox::Yes)->setText(tr("Yes"));
         box.button(QMessageBox::No)->setText(tr("No"));
         box.setDefaultButton(QMessageBox::Yes);
-        if (box.exec() == QMessageBox::Yes && isWebAddress(downloadUrl))
+        if (box.exec() == QMessageBox::Yes && updatereply::isWebAddress(downloadUrl))
             QDesktopServices::openUrl(QUrl(downloadUrl, QUrl::StrictMode));
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "updatereply.h"
+
 #include <QNetworkAccessManager>
 #include <QObject>
 
@@ -22,10 +24,7 @@ public slots:
 
 private:
     QNetworkAccessManager manager;
-    quint32 versionMajor = 0;
-    quint32 versionMinor = 0;
-    quint32 versionRelease = 0;
-    quint32 versionBuild = 0;
+    updatereply::Version current {};
     bool manual;
     bool beta = false;
 };

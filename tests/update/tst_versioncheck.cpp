@@ -416,6 +416,8 @@ void TestVersionCheck::queryValuesPercentEncoded()
         server.requestLines.first().constData());
 }
 
+// Each kind of answer reaches the user as it should; the comparison itself is tested in
+// tst_updatereply.
 void TestVersionCheck::versionComparison_data()
 {
     QTest::addColumn<bool>("manual");
@@ -428,21 +430,9 @@ void TestVersionCheck::versionComparison_data()
         const char *latest;
         bool newer;
     } rows[] = {
-        {"next build", "1.1.6.3", true},
-        {"next release", "1.1.7.0", true},
-        {"next minor with lower parts", "1.2.0.0", true},
-        {"next major", "2.0.0.0", true},
-        {"numbers, not text, are compared", "1.1.10.0", true},
-        {"largest 32-bit part", "4294967295.0.0.0", true},
-        {"word counts as zero in a higher part", "2.x.0.0", true},
+        {"newer", "1.1.10.0", true},
         {"same", "1.1.6.2", false},
-        {"same with leading zeros", "01.01.06.02", false},
-        {"previous build", "1.1.6.1", false},
-        {"older release, higher build", "1.1.5.9", false},
-        {"older minor, higher parts", "1.0.9.9", false},
-        {"older major", "0.9.9.9", false},
-        {"word counts as zero", "1.1.x.9", false},
-        {"empty part counts as zero", "1..9.9", false},
+        {"older", "1.0.9.9", false},
     };
     for (const auto &row : rows) {
         QTest::addRow("automatic, %s", row.name) << false << row.latest << row.newer;
@@ -492,14 +482,6 @@ void TestVersionCheck::currentVersionFromApplication_data()
                                                       << "1.1.0.1" << true;
     QTest::newRow("two parts, same") << "1.1"
                                      << "1.1.0.0" << false;
-    QTest::newRow("word part is zero") << "1.x.6.2"
-                                       << "1.0.6.3" << true;
-    QTest::newRow("word part is zero, same") << "1.x.6.2"
-                                             << "1.0.6.2" << false;
-    QTest::newRow("empty part is zero") << "1..6.2"
-                                        << "1.0.6.3" << true;
-    QTest::newRow("fifth part ignored") << "1.1.6.2.9"
-                                        << "1.1.6.2" << false;
 }
 
 void TestVersionCheck::currentVersionFromApplication()
@@ -531,39 +513,9 @@ void TestVersionCheck::replyParsing_data()
                                 << "1.2.0.0"
                                 << "Faster hashing of large files."
                                 << "http://log.example/";
-    QTest::newRow("line breaks join without a space") << QByteArray(
-        "version|1.2.\r\n0.0#changes|Faster\nhashing\r#log|http://log.example/a\r\nb\n")
-                                                      << "1.2.0.0"
-                                                      << "Fasterhashing"
-                                                      << "http://log.example/ab";
-    QTest::newRow("white space runs become one space")
-        << QByteArray("  version|1.2.0.0#changes|Faster \t  hashing#log|x   ") << "1.2.0.0"
-        << "Faster hashing"
-        << "x";
-    QTest::newRow("value keeps later separators")
-        << QByteArray("version|1.2.0.0#changes|a|b||c#log|l|") << "1.2.0.0"
-        << "a|b||c"
-        << "l|";
-    QTest::newRow("empty values") << QByteArray("version|1.2.0.0#changes|#log|") << "1.2.0.0"
-                                  << ""
-                                  << "";
     QTest::newRow("missing fields are empty") << QByteArray("version|1.2.0.0") << "1.2.0.0"
                                               << ""
                                               << "";
-    QTest::newRow("later record wins")
-        << QByteArray("version|1.0.0.0#changes|old#version|1.2.0.0#changes|new") << "1.2.0.0"
-        << "new"
-        << "";
-    QTest::newRow("broken, empty and unknown records ignored")
-        << QByteArray("##junk#|changes|lead#extra|x#Changes|case#version|1.2.0.0###") << "1.2.0.0"
-        << ""
-        << "";
-    QTest::newRow("bytes are Latin-1") << QByteArray("version|1.2.0.0#changes|Gr\xfc\xdf"
-                                                     "e")
-                                       << "1.2.0.0"
-                                       << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
-                                                            "e")
-                                       << "";
 }
 
 void TestVersionCheck::replyParsing()
@@ -594,17 +546,8 @@ void TestVersionCheck::malformedReplies_data()
         const char *body;
     } rows[] = {
         {"empty body", ""},
-        {"only white space", " \r\n\t "},
         {"two parts", "version|1.2#changes|x"},
-        {"three parts", "version|1.2.0"},
-        {"five parts", "version|1.2.0.0.0"},
-        {"trailing dot", "version|1.2.0.0."},
-        {"empty version", "version|#changes|x"},
         {"no version record", "changes|x#log|y#url|http://get.example/"},
-        {"space after the separator", "changes|x# version|2.0.0.0"},
-        {"key in other case", "Version|2.0.0.0"},
-        {"record starting with the separator", "|version|2.0.0.0"},
-        {"no separator in the record", "version 2.0.0.0"},
         {"later broken record wins", "version|2.0.0.0#version|2.0"},
     };
     for (const auto &row : rows) {
@@ -808,6 +751,8 @@ void TestVersionCheck::markupInReplyIsEscaped()
              QStringList{QStringLiteral("http://log.example/?a=1&b=\"2\"><script>x</script>")});
 }
 
+// Only an accepted web address reaches the desktop; the address rule is tested in
+// tst_updatereply.
 void TestVersionCheck::downloadAddress_data()
 {
     QTest::addColumn<bool>("manual");
@@ -819,19 +764,11 @@ void TestVersionCheck::downloadAddress_data()
                                << "http://get.example/kestrune";
     QTest::newRow("https, yes, automatic") << false << QByteArray("https://get.example/k.zip?v=1.2")
                                            << true << "https://get.example/k.zip?v=1.2";
-    QTest::newRow("upper-case scheme")
-        << true << QByteArray("HTTPS://get.example/k.zip") << true << "https://get.example/k.zip";
     QTest::newRow("http, no") << true << QByteArray("http://get.example/kestrune") << false << "";
     QTest::newRow("https, no, automatic")
         << false << QByteArray("https://get.example/") << false << "";
     QTest::newRow("local file") << true << QByteArray("file:///etc/passwd") << true << "";
     QTest::newRow("script") << true << QByteArray("javascript:alert(1)") << true << "";
-    QTest::newRow("data") << false << QByteArray("data:text/html,<b>x</b>") << true << "";
-    QTest::newRow("ftp") << true << QByteArray("ftp://get.example/k.zip") << true << "";
-    QTest::newRow("mail") << true << QByteArray("mailto:someone@get.example") << true << "";
-    QTest::newRow("http without host") << true << QByteArray("http://") << true << "";
-    QTest::newRow("http without slashes") << true << QByteArray("http:k.zip") << true << "";
-    QTest::newRow("relative address") << true << QByteArray("/download/k.zip") << true << "";
     QTest::newRow("no address") << true << QByteArray() << true << "";
 }
 
