@@ -78,7 +78,20 @@ void VersionCheck::check()
     addItem(QStringLiteral("arch"), QString::number(buildconfig::pointerBits));
     url.setQuery(query);
 
-    manager.get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    // Servers move, so redirects are followed, but never from https to http and for at most
+    // 5 hops (Qt would follow 50); a loop ends as a network error.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    // Without a limit a server that never answers leaves a manual check showing nothing.
+    request.setTransferTimeout(transferTimeout);
+    manager.get(request);
+}
+
+void VersionCheck::setTransferTimeout(int msecs)
+{
+    transferTimeout = msecs;
 }
 
 void VersionCheck::downloadFinished(QNetworkReply *reply)

@@ -18,6 +18,9 @@ public:
     explicit VersionCheck(QWidget *parent, bool manualCheck);
     ~VersionCheck() override;
 
+    // A silence this long, in milliseconds, ends the request as a network error.
+    void setTransferTimeout(int msecs);
+
 public slots:
     void check();
     void downloadFinished(QNetworkReply *reply);
@@ -27,4 +30,5 @@ private:
     updatereply::Version current {};
     bool manual;
     bool beta = false;
+    int transferTimeout = 30000;
 };

@@ -110,7 +110,8 @@ QString informativeFor(const QString &changes, const QString &log)
 
 } // namespace
 
-// A tiny HTTP/1.1 server on 127.0.0.1 that answers every request with the same reply.
+// A tiny HTTP/1.1 server on 127.0.0.1 that answers every request with the same reply, or
+// with a redirect for the paths listed in redirects.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -133,6 +134,7 @@ public:
         body.clear();
         status = "200 OK";
         holdReplies = false;
+        redirects.clear();
         requestLines.clear();
         closedConnections = 0;
     }
@@ -140,6 +142,7 @@ public:
     QByteArray body;
     QByteArray status;
     bool holdReplies = false;
+    QHash<QByteArray, QByteArray> redirects; // path without the query -> Location
     QList<QByteArray> requestLines;
     int closedConnections = 0;
 
@@ -162,10 +165,18 @@ private:
         buffer += socket->readAll();
         if (!buffer.contains("\r\n\r\n"))
             return;
-        requestLines.append(buffer.left(buffer.indexOf("\r\n")));
+        const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
+        requestLines.append(requestLine);
         buffer.clear();
         if (holdReplies)
             return;
+        const QByteArray path = requestLine.split(' ').value(1).split('?').value(0);
+        if (redirects.contains(path)) {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path)
+                          + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
@@ -224,6 +235,10 @@ private slots:
     void malformedReplies();
     void networkFailure_data();
     void networkFailure();
+    void redirects_data();
+    void redirects();
+    void serverNeverAnswers_data();
+    void serverNeverAnswers();
 
     void newVersionBox_data();
     void newVersionBox();
@@ -616,6 +631,96 @@ void TestVersionCheck::networkFailure()
     } else {
         QVERIFY(boxes.isEmpty());
     }
+    QCOMPARE(storedStamp(), oldStamp);
+}
+
+void TestVersionCheck::redirects_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QStringList>("chain");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("followed");
+
+    // Each entry is "path location"; %1 stands for the server's own address.
+    const QStringList sameServer{QStringLiteral("/latest.php %1/moved.php")};
+    QStringList fiveHops{QStringLiteral("/latest.php /hop1")};
+    for (int hop = 1; hop < 5; ++hop)
+        fiveHops.append(QStringLiteral("/hop%1 /hop%2").arg(hop).arg(hop + 1));
+    const QStringList sixHops = fiveHops + QStringList{QStringLiteral("/hop5 /hop6")};
+    const QStringList loop{QStringLiteral("/latest.php /loop"),
+                           QStringLiteral("/loop /latest.php")};
+
+    for (bool manual : {false, true}) {
+        const char *kind = manual ? "manual" : "automatic";
+        QTest::addRow("%s, 302 to the same server", kind) << manual << sameServer << 2 << true;
+        QTest::addRow("%s, five hops", kind) << manual << fiveHops << 6 << true;
+        // The sixth redirect is not followed: the server sees the request and five hops.
+        QTest::addRow("%s, six hops", kind) << manual << sixHops << 6 << false;
+        QTest::addRow("%s, redirect loop", kind) << manual << loop << 6 << false;
+    }
+}
+
+void TestVersionCheck::redirects()
+{
+    QFETCH(bool, manual);
+    QFETCH(QStringList, chain);
+    QFETCH(int, requests);
+    QFETCH(bool, followed);
+
+    for (const QString &entry : chain) {
+        const QStringList parts = entry.split(QLatin1Char(' '));
+        server.redirects.insert(parts.at(0).toLatin1(),
+                                QString(parts.at(1)).replace("%1", server.address()).toLatin1());
+    }
+    server.body = "version|1.2.0.0";
+    answer = manual ? QMessageBox::Ok : QMessageBox::No;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{followed ? successLine : failureLine});
+    QCOMPARE(server.requestLines.size(), requests);
+    if (followed) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Question);
+        QCOMPARE(storedStamp(), stampFor(QDate::currentDate()));
+        const QByteArray last = server.requestLines.last();
+        QVERIFY2(last.startsWith("GET /moved.php ") || last.startsWith("GET /hop5 "),
+                 last.constData());
+    } else {
+        QCOMPARE(boxes.size(), manual ? 1 : 0);
+        if (manual)
+            QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+        QCOMPARE(storedStamp(), oldStamp);
+    }
+}
+
+void TestVersionCheck::serverNeverAnswers_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("automatic") << false;
+    QTest::newRow("manual") << true;
+}
+
+void TestVersionCheck::serverNeverAnswers()
+{
+    QFETCH(bool, manual);
+
+    // The server takes the connection and the request and stays silent.
+    server.holdReplies = true;
+    answer = QMessageBox::Ok;
+    VersionCheck *checker = startCheck(manual);
+    checker->setTransferTimeout(200);
+
+    QTRY_COMPARE(server.requestLines.size(), 1);
+    QTRY_COMPARE(takeMessages(), QStringList{failureLine});
+    if (manual) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+    } else {
+        QVERIFY(boxes.isEmpty());
+    }
+    // The request was given up, not left waiting.
+    QTRY_COMPARE(server.closedConnections, 1);
     QCOMPARE(storedStamp(), oldStamp);
 }
 
