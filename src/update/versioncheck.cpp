@@ -86,7 +86,16 @@ void VersionCheck::check()
     request.setMaximumRedirectsAllowed(5);
     // Without a limit a server that never answers leaves a manual check showing nothing.
     request.setTransferTimeout(transferTimeout);
-    manager.get(request);
+    QNetworkReply *reply = manager.get(request);
+
+    // A server that never stops sending must not grow the process: past the buffer Qt stops
+    // reading from the socket, and a reply over the limit is given up as a failed check.
+    reply->setReadBufferSize(updatereply::maxReplySize + 1);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        // Queued, so that the failure is not reported from inside the reply's own signal.
+        if (reply->bytesAvailable() > updatereply::maxReplySize)
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
 }
 
 void VersionCheck::setTransferTimeout(int msecs)
@@ -105,7 +114,11 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
              "version.")
               .arg(QString::fromLatin1(buildconfig::websiteUrl));
 
-    if (reply->error() != QNetworkReply::NoError) {
+    // A reply over the limit that ended before its abort counts as the failure it is.
+    const bool networkError = reply->error() != QNetworkReply::NoError;
+    const QByteArray body = networkError ? QByteArray()
+                                         : reply->read(updatereply::maxReplySize + 1);
+    if (networkError || body.size() > updatereply::maxReplySize) {
         if (manual)
             QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok,
                                  QMessageBox::NoButton);
@@ -113,7 +126,7 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
         return;
     }
 
-    const QHash<QString, QString> fields = updatereply::parseFields(reply->readAll());
+    const QHash<QString, QString> fields = updatereply::parseFields(body);
     const QString latest = fields.value(QStringLiteral("version"));
     const std::optional<updatereply::Version> latestVersion = updatereply::replyVersion(latest);
     if (!latestVersion) {
@@ -139,9 +152,18 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
         }
     } else {
         // Everything from the reply is escaped: the server's text must not become markup.
-        const QString changes = fields.value(QStringLiteral("changes")).toHtmlEscaped();
-        const QString log = fields.value(QStringLiteral("log")).toHtmlEscaped();
+        // A long description is cut: laying out megabytes would freeze the window.
+        const QString changes
+            = updatereply::shownChanges(fields.value(QStringLiteral("changes"))).toHtmlEscaped();
+        const QString log = fields.value(QStringLiteral("log"));
         const QString downloadUrl = fields.value(QStringLiteral("url"));
+        // The change log is a link only when it is a web address, like the download address.
+        QString logLink;
+        if (updatereply::isWebAddress(log)) {
+            const QString escaped = log.toHtmlEscaped();
+            logLink = QStringLiteral("<a href=\"") + escaped + QStringLiteral("\">") + escaped
+                + QStringLiteral("</a><br/>");
+        }
 
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         box.setIcon(QMessageBox::Question);
@@ -150,8 +172,7 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
                     + latest.toHtmlEscaped() + QStringLiteral("</b>"));
         box.setInformativeText(
             QStringLiteral("<b style=\"color:#444\">") + changes + QStringLiteral("</b><br/>")
-            + QStringLiteral("<a href=\"") + log + QStringLiteral("\">") + log
-            + QStringLiteral("</a><br/><br/>")
+            + logLink + QStringLiteral("<br/>")
             + tr("Do you want to download the latest version from our website?"));
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(tr("Yes"));

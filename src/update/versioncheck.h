@@ -27,7 +27,7 @@ public slots:
 
 private:
     QNetworkAccessManager manager;
-    updatereply::Version current {};
+    updatereply::Version current{};
     bool manual;
     bool beta = false;
     int transferTimeout = 30000;

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMutex>
 #include <QNetworkProxy>
@@ -100,12 +101,32 @@ QString refusedAddress()
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
+// The new-version box's informative text; an empty log stands for a box without a link.
 QString informativeFor(const QString &changes, const QString &log)
 {
-    return QStringLiteral("<b style=\"color:#444\">") + changes
-        + QStringLiteral("</b><br/><a href=\"") + log + QStringLiteral("\">") + log
-        + QStringLiteral(
-               "</a><br/><br/>Do you want to download the latest version from our website?");
+    const QString link = log.isEmpty() ? QString()
+                                       : QStringLiteral("<a href=\"") + log + QStringLiteral("\">")
+            + log + QStringLiteral("</a><br/>");
+    return QStringLiteral("<b style=\"color:#444\">") + changes + QStringLiteral("</b><br/>") + link
+        + QStringLiteral("<br/>Do you want to download the latest version from our website?");
+}
+
+// The link targets of rich text as it is rendered; pictures would fail the test.
+QStringList anchorsIn(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList anchors;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !anchors.contains(format.anchorHref()))
+                anchors.append(format.anchorHref());
+            if (format.isImageFormat())
+                anchors.append(QStringLiteral("picture"));
+        }
+    }
+    return anchors;
 }
 
 } // namespace
@@ -134,6 +155,8 @@ public:
         body.clear();
         status = "200 OK";
         holdReplies = false;
+        endless = false;
+        endlessBytes = 0;
         redirects.clear();
         requestLines.clear();
         closedConnections = 0;
@@ -142,6 +165,8 @@ public:
     QByteArray body;
     QByteArray status;
     bool holdReplies = false;
+    bool endless = false; // a body that goes on until the client closes the connection
+    qint64 endlessBytes = 0;
     QHash<QByteArray, QByteArray> redirects; // path without the query -> Location
     QList<QByteArray> requestLines;
     int closedConnections = 0;
@@ -170,6 +195,10 @@ private:
         buffer.clear();
         if (holdReplies)
             return;
+        if (endless) {
+            sendEndlessly(socket);
+            return;
+        }
         const QByteArray path = requestLine.split(' ').value(1).split('?').value(0);
         if (redirects.contains(path)) {
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path)
@@ -180,6 +209,23 @@ private:
         socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
+    }
+
+    void sendEndlessly(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
+                      "version|2.0.0.0#changes|");
+        // Topped up whenever the socket drains, so only the client's reading limits the flow.
+        const auto feed = [this, socket] {
+            const QByteArray chunk(64 * 1024, 'x');
+            while (socket->state() == QAbstractSocket::ConnectedState
+                   && socket->bytesToWrite() < 4 * chunk.size()) {
+                socket->write(chunk);
+                endlessBytes += chunk.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        feed();
     }
 
     QTcpServer server;
@@ -209,6 +255,7 @@ struct ShownBox
     Qt::WindowModality modality = Qt::NonModal;
     Qt::WindowFlags flags;
     QWidget *parent = nullptr;
+    bool informativeOpensLinks = false;
 };
 
 class TestVersionCheck : public QObject
@@ -246,6 +293,12 @@ private slots:
     void failureBox_data();
     void failureBox();
     void markupInReplyIsEscaped();
+    void logLink_data();
+    void logLink();
+    void replySize_data();
+    void replySize();
+    void endlessReply_data();
+    void endlessReply();
     void downloadAddress_data();
     void downloadAddress();
 
@@ -363,6 +416,8 @@ void TestVersionCheck::dismissBox()
     shown.modality = box->windowModality();
     shown.flags = box->windowFlags();
     shown.parent = box->parentWidget();
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        shown.informativeOpensLinks = label->openExternalLinks();
     boxes.append(shown);
 
     QAbstractButton *button = box->button(answer);
@@ -647,8 +702,7 @@ void TestVersionCheck::redirects_data()
     for (int hop = 1; hop < 5; ++hop)
         fiveHops.append(QStringLiteral("/hop%1 /hop%2").arg(hop).arg(hop + 1));
     const QStringList sixHops = fiveHops + QStringList{QStringLiteral("/hop5 /hop6")};
-    const QStringList loop{QStringLiteral("/latest.php /loop"),
-                           QStringLiteral("/loop /latest.php")};
+    const QStringList loop{QStringLiteral("/latest.php /loop"), QStringLiteral("/loop /latest.php")};
 
     for (bool manual : {false, true}) {
         const char *kind = manual ? "manual" : "automatic";
@@ -821,7 +875,7 @@ void TestVersionCheck::markupInReplyIsEscaped()
 {
     server.body = "version|9.0.0.0<i>x</i>"
                   "#changes|<img src=\"x\"><a href='file:///etc/passwd'>click</a> & more"
-                  "#log|http://log.example/?a=1&b=\"2\"><script>x</script>";
+                  "#log|http://log.example/?a=1&b='2'";
     startCheck(false);
 
     QTRY_COMPARE(takeMessages(), QStringList{successLine});
@@ -829,35 +883,128 @@ void TestVersionCheck::markupInReplyIsEscaped()
     const ShownBox &box = boxes.first();
     QCOMPARE(box.text,
              QStringLiteral("New version available: <b>Kestrune 9.0.0.0&lt;i&gt;x&lt;/i&gt;</b>"));
-    const QString log = QStringLiteral(
-        "http://log.example/?a=1&amp;b=&quot;2&quot;&gt;&lt;script&gt;x&lt;/script&gt;");
     QCOMPARE(
         box.informativeText,
         informativeFor(
             QStringLiteral("&lt;img src=&quot;x&quot;&gt;&lt;a href='file:///etc/passwd'&gt;click"
                            "&lt;/a&gt; &amp; more"),
-            log));
+            QStringLiteral("http://log.example/?a=1&amp;b='2'")));
 
     // Rendered, the reply is plain text and the only link is the log address.
     QTextDocument document;
     document.setHtml(box.informativeText);
     QVERIFY(document.toPlainText().contains(
         QStringLiteral("<img src=\"x\"><a href='file:///etc/passwd'>click</a> & more")));
-    QStringList anchors;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isAnchor() && !anchors.contains(format.anchorHref()))
-                anchors.append(format.anchorHref());
-            QVERIFY(!format.isImageFormat());
-        }
-    }
-    QCOMPARE(anchors,
-             QStringList{QStringLiteral("http://log.example/?a=1&b=\"2\"><script>x</script>")});
+    QCOMPARE(anchorsIn(box.informativeText),
+             QStringList{QStringLiteral("http://log.example/?a=1&b='2'")});
 }
 
 // Only an accepted web address reaches the desktop; the address rule is tested in
 // tst_updatereply.
+void TestVersionCheck::logLink_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<bool>("linked");
+
+    QTest::newRow("http") << QByteArray("http://log.example/1.2") << true;
+    QTest::newRow("https") << QByteArray("https://log.example/1.2?lang=de") << true;
+    QTest::newRow("script") << QByteArray("javascript:alert(document.cookie)") << false;
+    QTest::newRow("local file") << QByteArray("file:///etc/passwd") << false;
+    QTest::newRow("web address without host") << QByteArray("http:///etc/passwd") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestVersionCheck::logLink()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(bool, linked);
+
+    server.body = "version|1.2.0.0#changes|Faster.#log|" + log + "#url|http://get.example/";
+    answer = QMessageBox::Yes;
+    startCheck(true);
+
+    QTRY_COMPARE(takeMessages(), QStringList{successLine});
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox &box = boxes.first();
+    // A link in the box would be handed to the desktop on a click.
+    QVERIFY(box.informativeOpensLinks);
+    const QString shownLog = linked ? QString::fromLatin1(log) : QString();
+    QCOMPARE(box.informativeText, informativeFor(QStringLiteral("Faster."), shownLog));
+    QCOMPARE(anchorsIn(box.informativeText), linked ? QStringList{shownLog} : QStringList());
+    QCOMPARE(box.text, QStringLiteral("New version available: <b>Kestrune 1.2.0.0</b>"));
+    // Only the accepted download address reached the desktop.
+    QCOMPARE(urls.opened, QList<QUrl>{QUrl(QStringLiteral("http://get.example/"))});
+}
+
+void TestVersionCheck::replySize_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+
+    for (bool manual : {false, true}) {
+        const char *kind = manual ? "manual" : "automatic";
+        QTest::addRow("%s, exactly 64 KiB", kind) << manual << 64 * 1024 << true;
+        QTest::addRow("%s, one byte more", kind) << manual << 64 * 1024 + 1 << false;
+        QTest::addRow("%s, 1 MiB", kind) << manual << 1024 * 1024 << false;
+    }
+}
+
+void TestVersionCheck::replySize()
+{
+    QFETCH(bool, manual);
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+
+    // A newer version whose change description fills the reply to the given size.
+    const QByteArray head = "version|2.0.0.0#changes|";
+    server.body = head + QByteArray(size - head.size(), 'x');
+    answer = QMessageBox::Ok;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{accepted ? successLine : failureLine});
+    if (accepted) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Question);
+        // The description is cut to 2,000 characters; the rest of the box stays.
+        QCOMPARE(boxes.first().informativeText,
+                 informativeFor(QString(2000, QLatin1Char('x')) + QChar(0x2026), QString()));
+        QCOMPARE(storedStamp(), stampFor(QDate::currentDate()));
+        return;
+    }
+    QCOMPARE(boxes.size(), manual ? 1 : 0);
+    if (manual)
+        QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+    QCOMPARE(storedStamp(), oldStamp);
+}
+
+void TestVersionCheck::endlessReply_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("automatic") << false;
+    QTest::newRow("manual") << true;
+}
+
+void TestVersionCheck::endlessReply()
+{
+    QFETCH(bool, manual);
+
+    server.endless = true;
+    answer = QMessageBox::Ok;
+    startCheck(manual);
+
+    QTRY_COMPARE(takeMessages(), QStringList{failureLine});
+    // The check gave up the connection while the server was still sending.
+    QTRY_COMPARE(server.closedConnections, 1);
+    // What the server got out is what the client buffered at most, plus the sockets' buffers.
+    QVERIFY2(server.endlessBytes < 32 * 1024 * 1024,
+             qPrintable(QString::number(server.endlessBytes)));
+    QCOMPARE(boxes.size(), manual ? 1 : 0);
+    if (manual)
+        QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+    QCOMPARE(storedStamp(), oldStamp);
+}
+
 void TestVersionCheck::downloadAddress_data()
 {
     QTest::addColumn<bool>("manual");
