@@ -711,6 +711,9 @@ void TestVersionCheck::redirects_data()
         // The sixth redirect is not followed: the server sees the request and five hops.
         QTest::addRow("%s, six hops", kind) << manual << sixHops << 6 << false;
         QTest::addRow("%s, redirect loop", kind) << manual << loop << 6 << false;
+        QTest::addRow("%s, redirect to a local file", kind)
+            << manual << QStringList{QStringLiteral("/latest.php file:///etc/hostname")} << 1
+            << false;
     }
 }
 
