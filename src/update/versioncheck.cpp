@@ -84,7 +84,8 @@ void VersionCheck::check()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
-    // Without a limit a server that never answers leaves a manual check showing nothing.
+    // Thirty seconds without a byte end the request as a network error; without the limit a
+    // server that never answers would leave a manual check showing nothing, for ever.
     request.setTransferTimeout(transferTimeout);
     QNetworkReply *reply = manager.get(request);
 

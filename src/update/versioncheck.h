@@ -18,7 +18,8 @@ public:
     explicit VersionCheck(QWidget *parent, bool manualCheck);
     ~VersionCheck() override;
 
-    // A silence this long, in milliseconds, ends the request as a network error.
+    // A silence this long, in milliseconds, ends the request as a network error; 30 s unless
+    // set before check() runs.
     void setTransferTimeout(int msecs);
 
 public slots:
