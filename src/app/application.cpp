@@ -23,11 +23,11 @@ char *argumentVector[] = {emptyArgument, nullptr};
 
 std::atomic_bool terminating = false;
 
-// A stored opacity that is no number, or outside what the window menu offers, would leave
-// the window invisible or undefined.
+// A stored opacity that is no number, or outside what the window menu offers (0.25 to 1),
+// would leave the window invisible or undefined.
 double usableOpacity(float stored)
 {
-    return stored > 0.0f && stored <= 1.0f ? double(stored) : 1.0;
+    return stored >= 0.25f && stored <= 1.0f ? double(stored) : 1.0;
 }
 
 } // namespace
@@ -90,13 +90,26 @@ void Application::initialize()
     mainWindow->setWindowOpacity(0.0);
 
     if (settings.value(ConfigKey::IsFirstStart, true).toBool()) {
-        settings.setValue(ConfigKey::Language, QLocale::system().name());
+        const QString systemLanguage = QLocale::system().name();
+        settings.setValue(ConfigKey::Language, systemLanguage);
         if (QGuiApplication::screens().size() == 1) {
             const QRect screenRect = QGuiApplication::primaryScreen()->geometry();
             mainWindow->move(screenRect.center() - mainWindow->rect().center());
         }
-        DialogStart dialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-        dialog.exec();
+        {
+            DialogStart dialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+            dialog.exec();
+        }
+        if (terminationRequested()) {
+            // Ended by the system while the dialog waited: it comes back at the next start,
+            // and the language it selected on its own is not kept. The window's teardown
+            // marks the first start done, so it goes first.
+            delete mainWindow;
+            mainWindow = nullptr;
+            settings.setValue(ConfigKey::Language, systemLanguage);
+            settings.setValue(ConfigKey::IsFirstStart, true);
+            return;
+        }
     }
     if (terminationRequested())
         return;

@@ -115,28 +115,32 @@ void TestStartup::firstRunFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     // Keys appear in the order they were first written; the file held only the splash
-    // switch before. Without translations the first-start dialog selects English.
+    // switch and the opacity before. Without translations the first-start dialog selects
+    // English.
     QCOMPARE(
         lines,
         (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Settings version=\"1.1.6.2\">",
-                     "  <DisableSplashScreen>true</DisableSplashScreen>",
-                     "  <Language>en_UK</Language>", "  <VersionCheck>", "    <Auto>true</Auto>",
-                     "  </VersionCheck>", "  <Window>", "    <RestoreLayout>false</RestoreLayout>",
+                     "  <DisableSplashScreen>true</DisableSplashScreen>", "  <Window>",
+                     "    <Opacity>1</Opacity>", "    <RestoreLayout>false</RestoreLayout>",
                      "    <RestoreGeometry>false</RestoreGeometry>",
-                     "    <StayOnTop>false</StayOnTop>", "    <Opacity>1</Opacity>", "  </Window>",
-                     "  <IsFirstStart>false</IsFirstStart>", "</Settings>", ""}));
+                     "    <StayOnTop>false</StayOnTop>", "  </Window>",
+                     "  <Language>en_UK</Language>", "  <VersionCheck>", "    <Auto>true</Auto>",
+                     "  </VersionCheck>", "  <IsFirstStart>false</IsFirstStart>", "</Settings>",
+                     ""}));
 }
 
 int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true);
     QDir(dataDirectory()).removeRecursively();
-    // A first start that skips the splash screen's wait.
+    // A first start that skips the splash screen's wait, with an unusable opacity.
     QDir().mkpath(dataDirectory() + QStringLiteral("/config"));
     QFile settings(dataDirectory() + QStringLiteral("/config/global.xml"));
     if (!settings.open(QIODevice::WriteOnly))
         return 1;
-    settings.write("<Settings><DisableSplashScreen>true</DisableSplashScreen></Settings>");
+    // An opacity below the window menu's smallest step would leave the window invisible.
+    settings.write("<Settings><DisableSplashScreen>true</DisableSplashScreen>"
+                   "<Window><Opacity>0.001</Opacity></Window></Settings>");
     settings.close();
     QFile abc(QDir::tempPath() + QStringLiteral("/abc.txt"));
     if (!abc.open(QIODevice::WriteOnly))

@@ -277,17 +277,22 @@ void TestDialogStart::storesAutomaticCheckWhenDestroyed_data()
 {
     QTest::addColumn<QVariant>("storedBefore");
     QTest::addColumn<bool>("clearBox");
+    QTest::addColumn<bool>("finish");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("left checked") << QVariant() << false << "true";
-    QTest::newRow("cleared") << QVariant() << true << "false";
+    QTest::newRow("left checked") << QVariant() << false << true << "true";
+    QTest::newRow("cleared") << QVariant() << true << true << "false";
     // The dialog does not read the setting: its box starts checked.
-    QTest::newRow("earlier false, left checked") << QVariant(false) << false << "true";
+    QTest::newRow("earlier false, left checked") << QVariant(false) << false << true << "true";
+    // Destroyed while it waits, as at an end by the system.
+    QTest::newRow("cleared, not finished") << QVariant() << true << false << "";
+    QTest::newRow("earlier false, not finished") << QVariant(false) << false << false << "false";
 }
 
 void TestDialogStart::storesAutomaticCheckWhenDestroyed()
 {
     QFETCH(QVariant, storedBefore);
     QFETCH(bool, clearBox);
+    QFETCH(bool, finish);
     QFETCH(QString, stored);
     if (storedBefore.isValid())
         ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto, storedBefore);
@@ -298,8 +303,9 @@ void TestDialogStart::storesAutomaticCheckWhenDestroyed()
     QVERIFY(box->isChecked());
     if (clearBox)
         QTest::mouseClick(box, Qt::LeftButton);
-    clickNext();
-    QVERIFY(!dialog->isVisible());
+    if (finish)
+        clickNext();
+    QCOMPARE(dialog->isVisible(), !finish);
     // Written by the destructor, not when the dialog closes.
     QCOMPARE(ConfigStore::instance().value(ConfigKey::VersionCheckAuto, QVariant()).toString(),
              storedBefore.toString());
