@@ -81,7 +81,7 @@ void Application::initialize()
 
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    if (settings.value(ConfigKey::WindowStayOnTop, false).toBool())
+    if (settings.value(ConfigKey::WindowStayOnTop, configdefault::windowStayOnTop).toBool())
         flags |= Qt::WindowStaysOnTopHint;
     mainWindow = new MainWindow(nullptr, flags);
     mainWindow->setWindowTitle(applicationName());
@@ -89,7 +89,7 @@ void Application::initialize()
     // termination during the first-start dialog) leaves the stored opacity as it was.
     mainWindow->setWindowOpacity(0.0);
 
-    if (settings.value(ConfigKey::IsFirstStart, true).toBool()) {
+    if (settings.value(ConfigKey::IsFirstStart, configdefault::isFirstStart).toBool()) {
         const QString systemLanguage = QLocale::system().name();
         settings.setValue(ConfigKey::Language, systemLanguage);
         if (QGuiApplication::screens().size() == 1) {
@@ -119,7 +119,7 @@ void Application::initialize()
     mainWindow->setWindowOpacity(0.0);
     mainWindow->show();
 
-    if (!settings.value(ConfigKey::DisableSplashScreen, false).toBool()) {
+    if (!settings.value(ConfigKey::DisableSplashScreen, configdefault::disableSplashScreen).toBool()) {
         showSplashScreen(QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
                              + QString::fromUtf8(buildconfig::notice),
                          QPixmap(QStringLiteral(":/img/splash.png")));
@@ -127,8 +127,8 @@ void Application::initialize()
 
     qDebug("*success*initialization complete");
 
-    mainWindow->setWindowOpacity(
-        usableOpacity(settings.value(ConfigKey::WindowOpacity, 1).toFloat()));
+    mainWindow->setWindowOpacity(usableOpacity(
+        settings.value(ConfigKey::WindowOpacity, configdefault::windowOpacity).toFloat()));
     setActiveWindow(mainWindow);
     mainWindow->raise();
 
