@@ -2,6 +2,7 @@
 #include "configstore.h"
 #include "mainwindow.h"
 #include "resources.h"
+#include "widgethelpers.h"
 
 #include <QDialog>
 #include <QDir>
@@ -45,6 +46,7 @@ public:
 private slots:
     void firstStart();
     void firstRunFile();
+    void cleanupTestCase();
 
 private:
     Application *app;
@@ -60,8 +62,7 @@ void TestStartup::firstStart()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             dialogSeen = true;
             windowVisibleDuringDialog |= app->mainWindow && app->mainWindow->isVisible();
-            if (auto *next = dialog->findChild<QPushButton *>(QStringLiteral("buttonNext")))
-                next->click();
+            child<QPushButton>(dialog, "buttonNext")->click();
         }
     });
     finisher.start(50);
@@ -97,7 +98,7 @@ void TestStartup::firstStart()
     QVERIFY(debugLines.indexOf(QStringLiteral("*success*initialization complete")) > 0);
 
     // The file named on the command line is checked at once.
-    auto *out = window->findChild<QLineEdit *>(QStringLiteral("lineEditCheckSumOut"));
+    auto *out = child<QLineEdit>(window, "lineEditCheckSumOut");
     QCOMPARE(out->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 
     // The system's name, stored first, gives way to the entry the first-start dialog
@@ -127,6 +128,11 @@ void TestStartup::firstRunFile()
                      "  <Language>en_UK</Language>", "  <VersionCheck>", "    <Auto>true</Auto>",
                      "  </VersionCheck>", "  <IsFirstStart>false</IsFirstStart>", "</Settings>",
                      ""}));
+}
+
+void TestStartup::cleanupTestCase()
+{
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 int main(int argc, char *argv[])
