@@ -64,6 +64,8 @@ void XmlSettings::setFileName(const QString &baseName)
     if (!current.exists(QStringLiteral("config")))
         current.mkpath(QStringLiteral("config"));
     filePath = QDir::currentPath() + QStringLiteral("/config/") + baseName + extension;
+    // Only a file this store failed to load is kept aside.
+    unreadable = false;
 }
 
 void XmlSettings::load()
@@ -99,23 +101,28 @@ bool XmlSettings::loadFrom(QFile &file)
     return false;
 }
 
-void XmlSettings::keepUnreadableFile()
+bool XmlSettings::keepUnreadableFile()
 {
-    unreadable = false;
     const QString kept = filePath + QStringLiteral(".bad");
+    const QString keptName = QFileInfo(kept).fileName();
     QFile::remove(kept);
     // A file the process may not read can still be moved aside.
-    if (QFile::copy(filePath, kept) || QFile::rename(filePath, kept))
-        qDebug().noquote() << QStringLiteral("kept unreadable settings as ")
-                + QFileInfo(kept).fileName();
+    if (!QFile::copy(filePath, kept) && !QFile::rename(filePath, kept)) {
+        qDebug().noquote() << QStringLiteral("could not keep unreadable settings as ") + keptName;
+        return false;
+    }
+    unreadable = false;
+    qDebug().noquote() << QStringLiteral("kept unreadable settings as ") + keptName;
+    return true;
 }
 
 void XmlSettings::save()
 {
     QMutexLocker locker(&mutex);
     root.setAttribute(QStringLiteral("version"), QCoreApplication::applicationVersion());
-    if (unreadable)
-        keepUnreadableFile();
+    // Rather no save than the only copy of the user's settings overwritten.
+    if (unreadable && !keepUnreadableFile())
+        return;
 
     // Written beside the old file and swapped in only when complete, so an interrupted
     // save never leaves a truncated settings file. Where the folder takes no new file but

@@ -23,7 +23,7 @@ public:
 
     // A file that cannot be used (unreadable, not XML, another root, over 1 MiB or nested
     // deeper than 16 levels) leaves the store as it is; the first save after that keeps
-    // the file beside the new one as NAME.xml.bad.
+    // the file beside the new one as NAME.xml.bad, and saves nothing while it cannot.
     void load();
     void save();
 
@@ -38,7 +38,7 @@ protected:
 
 private:
     bool loadFrom(QFile &file);
-    void keepUnreadableFile();
+    bool keepUnreadableFile();
 
     QDomDocument document;
     QDomElement root;

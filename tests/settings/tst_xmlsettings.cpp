@@ -70,6 +70,7 @@ private slots:
     void badFiles();
     void keptCopyReplacesAnOlderOneOnce();
     void failedOpenReportsAndKeepsMemory();
+    void readOnlyFolderWritableFile_data();
     void readOnlyFolderWritableFile();
     void savingKeepsTheOwner();
     void shortWriteKeepsPreviousFile();
@@ -381,9 +382,25 @@ void TestXmlSettings::failedOpenReportsAndKeepsMemory()
              QStringLiteral("nl_NL"));
 }
 
+void TestXmlSettings::readOnlyFolderWritableFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("readable") << QByteArray("<Settings><Language>de_DE</Language></Settings>")
+                              << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                            "<Settings version=\"1.1.6.2\">\n"
+                                            "  <Language>sv_SE</Language>\n"
+                                            "</Settings>\n");
+    // No copy can be kept beside it, so it is not overwritten either.
+    QTest::newRow("unreadable") << QByteArray("<Settings><Language>de_DE</Language>")
+                                << QByteArray("<Settings><Language>de_DE</Language>");
+}
+
 void TestXmlSettings::readOnlyFolderWritableFile()
 {
-    writeSettingsFile("<Settings><Language>de_DE</Language></Settings>");
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, after);
+    writeSettingsFile(file);
     const QString config = dir->filePath(QStringLiteral("config"));
     const QString path = config + QStringLiteral("/test.xml");
     QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
@@ -399,11 +416,7 @@ void TestXmlSettings::readOnlyFolderWritableFile()
     });
     QCOMPARE(::chmod(QFile::encodeName(config).constData(), 0755), 0);
     QVERIFY(saved);
-    QCOMPARE(readSettingsFile(),
-             QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                        "<Settings version=\"1.1.6.2\">\n"
-                        "  <Language>sv_SE</Language>\n"
-                        "</Settings>\n"));
+    QCOMPARE(readSettingsFile(), after);
     QCOMPARE(QDir(config).entryList(QDir::Files), QStringList{QStringLiteral("test.xml")});
 }
 
