@@ -79,8 +79,7 @@ void copyOwnership(const std::string &path, int descriptor)
 {
     struct stat original = {};
     struct stat current = {};
-    if (descriptor < 0 || ::stat(path.c_str(), &original) != 0
-        || ::fstat(descriptor, &current) != 0)
+    if (descriptor < 0 || ::stat(path.c_str(), &original) != 0 || ::fstat(descriptor, &current) != 0)
         return;
     if (original.st_uid != current.st_uid || original.st_gid != current.st_gid) {
         // Refused where the process may not give the file away; it stays as it is then.

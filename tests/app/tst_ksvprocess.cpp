@@ -297,11 +297,12 @@ void TestKsvProcess::unreadableSettingsKept_data()
     const QByteArray close = QByteArray("</a>");
     QTest::newRow("5,000 levels") << "<Settings>" + open.repeated(4999) + close.repeated(4999)
             + "</Settings>";
-    QTest::newRow("50,000 levels") << "<Settings>" + open.repeated(49999)
-            + close.repeated(49999) + "</Settings>";
+    QTest::newRow("50,000 levels")
+        << "<Settings>" + open.repeated(49999) + close.repeated(49999) + "</Settings>";
     QTest::newRow("one bad byte") << QByteArray(
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings>\n"
-        "  <Language>de_\xff" "DE</Language>\n  <IsFirstStart>false</IsFirstStart>\n"
+        "  <Language>de_\xff"
+        "DE</Language>\n  <IsFirstStart>false</IsFirstStart>\n"
         "</Settings>\n");
 }
 

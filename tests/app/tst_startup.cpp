@@ -118,16 +118,15 @@ void TestStartup::firstRunFile()
     // Keys appear in the order they were first written; the file held only the splash
     // switch and the opacity before. Without translations the first-start dialog selects
     // English.
-    QCOMPARE(
-        lines,
-        (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Settings version=\"1.1.6.2\">",
-                     "  <DisableSplashScreen>true</DisableSplashScreen>", "  <Window>",
-                     "    <Opacity>1</Opacity>", "    <RestoreLayout>false</RestoreLayout>",
-                     "    <RestoreGeometry>false</RestoreGeometry>",
-                     "    <StayOnTop>false</StayOnTop>", "  </Window>",
-                     "  <Language>en_UK</Language>", "  <VersionCheck>", "    <Auto>true</Auto>",
-                     "  </VersionCheck>", "  <IsFirstStart>false</IsFirstStart>", "</Settings>",
-                     ""}));
+    QCOMPARE(lines,
+             (QStringList{
+                 "<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Settings version=\"1.1.6.2\">",
+                 "  <DisableSplashScreen>true</DisableSplashScreen>", "  <Window>",
+                 "    <Opacity>1</Opacity>", "    <RestoreLayout>false</RestoreLayout>",
+                 "    <RestoreGeometry>false</RestoreGeometry>", "    <StayOnTop>false</StayOnTop>",
+                 "  </Window>", "  <Language>en_UK</Language>", "  <VersionCheck>",
+                 "    <Auto>true</Auto>", "  </VersionCheck>",
+                 "  <IsFirstStart>false</IsFirstStart>", "</Settings>", ""}));
 }
 
 void TestStartup::cleanupTestCase()

@@ -298,17 +298,18 @@ void TestXmlSettings::badFiles_data()
     QTest::newRow("missing") << QByteArray() << none << false;
     QTest::newRow("empty") << QByteArray("") << none << true;
     QTest::newRow("not xml") << QByteArray("\x00\xff garbage <<<", 14) << none << true;
-    QTest::newRow("foreign root")
-        << QByteArray("<Preferences><Language>de</Language></Preferences>") << none << true;
+    QTest::newRow("foreign root") << QByteArray(
+        "<Preferences><Language>de</Language></Preferences>")
+                                  << none << true;
     QTest::newRow("second root after foreign") << QByteArray(
         "<?xml version=\"1.0\"?><!-- c --><Settings><Language>it_IT</Language></Settings>")
                                                << QStringLiteral("it_IT") << false;
     QTest::newRow("cut off") << QByteArray("<Settings><Language>de_DE</Language><Window><Opa")
                              << none << true;
-    QTest::newRow("one bad byte")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings><Language>de_\xff"
-                      "DE</Language></Settings>\n")
-        << none << true;
+    QTest::newRow("one bad byte") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings><Language>de_\xff"
+        "DE</Language></Settings>\n")
+                                  << none << true;
     QTest::newRow("16 levels") << nestedFile(16) << german << false;
     QTest::newRow("17 levels") << nestedFile(17) << none << true;
     QTest::newRow("5,000 levels") << nestedFile(5000) << none << true;
