@@ -23,11 +23,11 @@ char *argumentVector[] = {emptyArgument, nullptr};
 
 std::atomic_bool terminating = false;
 
-// A stored opacity that is no number, or outside what the window menu offers, would leave
-// the window invisible or undefined.
+// A stored opacity that is no number, or outside what the window menu offers (0.25 to 1),
+// would leave the window invisible or undefined.
 double usableOpacity(float stored)
 {
-    return stored > 0.0f && stored <= 1.0f ? double(stored) : 1.0;
+    return stored >= 0.25f && stored <= 1.0f ? double(stored) : 1.0;
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void Application::initialize()
 
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    if (settings.value(ConfigKey::WindowStayOnTop, false).toBool())
+    if (settings.value(ConfigKey::WindowStayOnTop, configdefault::windowStayOnTop).toBool())
         flags |= Qt::WindowStaysOnTopHint;
     mainWindow = new MainWindow(nullptr, flags);
     mainWindow->setWindowTitle(applicationName());
@@ -89,14 +89,27 @@ void Application::initialize()
     // termination during the first-start dialog) leaves the stored opacity as it was.
     mainWindow->setWindowOpacity(0.0);
 
-    if (settings.value(ConfigKey::IsFirstStart, true).toBool()) {
-        settings.setValue(ConfigKey::Language, QLocale::system().name());
+    if (settings.value(ConfigKey::IsFirstStart, configdefault::isFirstStart).toBool()) {
+        const QString systemLanguage = QLocale::system().name();
+        settings.setValue(ConfigKey::Language, systemLanguage);
         if (QGuiApplication::screens().size() == 1) {
             const QRect screenRect = QGuiApplication::primaryScreen()->geometry();
             mainWindow->move(screenRect.center() - mainWindow->rect().center());
         }
-        DialogStart dialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-        dialog.exec();
+        {
+            DialogStart dialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+            dialog.exec();
+        }
+        if (terminationRequested()) {
+            // Ended by the system while the dialog waited: it comes back at the next start,
+            // and the language it selected on its own is not kept. The window's teardown
+            // marks the first start done, so it goes first.
+            delete mainWindow;
+            mainWindow = nullptr;
+            settings.setValue(ConfigKey::Language, systemLanguage);
+            settings.setValue(ConfigKey::IsFirstStart, true);
+            return;
+        }
     }
     if (terminationRequested())
         return;
@@ -106,7 +119,7 @@ void Application::initialize()
     mainWindow->setWindowOpacity(0.0);
     mainWindow->show();
 
-    if (!settings.value(ConfigKey::DisableSplashScreen, false).toBool()) {
+    if (!settings.value(ConfigKey::DisableSplashScreen, configdefault::disableSplashScreen).toBool()) {
         showSplashScreen(QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
                              + QString::fromUtf8(buildconfig::notice),
                          QPixmap(QStringLiteral(":/img/splash.png")));
@@ -114,8 +127,8 @@ void Application::initialize()
 
     qDebug("*success*initialization complete");
 
-    mainWindow->setWindowOpacity(
-        usableOpacity(settings.value(ConfigKey::WindowOpacity, 1).toFloat()));
+    mainWindow->setWindowOpacity(usableOpacity(
+        settings.value(ConfigKey::WindowOpacity, configdefault::windowOpacity).toFloat()));
     setActiveWindow(mainWindow);
     mainWindow->raise();
 

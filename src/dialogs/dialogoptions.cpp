@@ -62,11 +62,13 @@ void DialogOptions::loadSettings()
 {
     ConfigStore &settings = ConfigStore::instance();
     ui->checkBoxDisableSplash->setChecked(
-        settings.value(ConfigKey::DisableSplashScreen, false).toBool());
-    ui->checkBoxFinal->setChecked(settings.value(ConfigKey::VersionCheckAuto, true).toBool());
-    ui->checkBoxRestoreLayout->setChecked(settings.value(ConfigKey::RestoreLayout, false).toBool());
+        settings.value(ConfigKey::DisableSplashScreen, configdefault::disableSplashScreen).toBool());
+    ui->checkBoxFinal->setChecked(
+        settings.value(ConfigKey::VersionCheckAuto, configdefault::versionCheckAuto).toBool());
+    ui->checkBoxRestoreLayout->setChecked(
+        settings.value(ConfigKey::RestoreLayout, configdefault::restoreLayout).toBool());
     ui->checkBoxRestorePosition->setChecked(
-        settings.value(ConfigKey::RestoreGeometry, false).toBool());
+        settings.value(ConfigKey::RestoreGeometry, configdefault::restoreGeometry).toBool());
 }
 
 void DialogOptions::saveSettings()

@@ -47,7 +47,10 @@ DialogStart::DialogStart(QWidget *parent, Qt::WindowFlags flags)
 
 DialogStart::~DialogStart()
 {
-    ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto, ui->checkBoxFinal->isChecked());
+    // An end by the system while the dialog waits keeps none of its choices.
+    if (lastPageDone)
+        ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto,
+                                         ui->checkBoxFinal->isChecked());
     delete ui;
 }
 

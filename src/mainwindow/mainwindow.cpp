@@ -235,7 +235,9 @@ void MainWindow::timerUpdate()
     if (tickCount++ != ticksPerDay)
         return;
     tickCount = 0;
-    if (!ConfigStore::instance().value(ConfigKey::VersionCheckAuto, true).toBool())
+    if (!ConfigStore::instance()
+             .value(ConfigKey::VersionCheckAuto, configdefault::versionCheckAuto)
+             .toBool())
         return;
     // Owned by the window; it stays idle under it once answered.
     auto *versionCheck = new VersionCheck(this, false);
@@ -256,10 +258,10 @@ void MainWindow::on_pushButtonWebsite_clicked()
 void MainWindow::restoreSettings()
 {
     ConfigStore &settings = ConfigStore::instance();
-    if (settings.value(ConfigKey::IsFirstStart, true).toBool())
+    if (settings.value(ConfigKey::IsFirstStart, configdefault::isFirstStart).toBool())
         resize(minimumSizeHint().expandedTo(minimumSize()).width(), minimumSizeHint().height());
 
-    if (settings.value(ConfigKey::RestoreGeometry, false).toBool()) {
+    if (settings.value(ConfigKey::RestoreGeometry, configdefault::restoreGeometry).toBool()) {
         restoreGeometry(QByteArray::fromHex(
             settings.value(ConfigKey::WindowGeometry, QVariant()).toByteArray()));
         const QRect desktop = screen() ? screen()->virtualGeometry() : QRect();
@@ -267,7 +269,7 @@ void MainWindow::restoreSettings()
         if (position.x() < 0 || position.y() < 0 || position.x() > desktop.width() - 50
             || position.y() > desktop.height() - 50)
             move(50, 50);
-    } else if (settings.value(ConfigKey::RestoreLayout, false).toBool()) {
+    } else if (settings.value(ConfigKey::RestoreLayout, configdefault::restoreLayout).toBool()) {
         restoreState(
             QByteArray::fromHex(settings.value(ConfigKey::WindowState, QVariant()).toByteArray()),
             0);
@@ -293,9 +295,9 @@ void MainWindow::saveSettings()
         settings.setValue(ConfigKey::WindowOpacity,
                           static_cast<int>(windowOpacity() * 100 + 0.5) / 100.0);
     setWindowOpacity(0.0);
-    if (settings.value(ConfigKey::RestoreGeometry, false).toBool())
+    if (settings.value(ConfigKey::RestoreGeometry, configdefault::restoreGeometry).toBool())
         settings.setValue(ConfigKey::WindowGeometry, saveGeometry().toHex());
-    if (settings.value(ConfigKey::RestoreLayout, false).toBool())
+    if (settings.value(ConfigKey::RestoreLayout, configdefault::restoreLayout).toBool())
         settings.setValue(ConfigKey::WindowState, saveState(0).toHex());
     settings.setValue(ConfigKey::IsFirstStart, false);
     settings.save();

@@ -28,6 +28,11 @@ bool hasDisplay();
 // object exists.
 void useHeadlessBackend();
 
+// Gives the open file behind descriptor the owner and group of the file at path, where
+// they differ and the process may change them; otherwise nothing changes. The path is in
+// the system's own encoding.
+void copyOwnership(const std::string &path, int descriptor);
+
 // Shows the last-resort error box. Works without an application object.
 void showFatalError(const char *caption, const char *text);
 

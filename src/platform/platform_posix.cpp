@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -72,6 +73,18 @@ bool hasDisplay()
 void useHeadlessBackend()
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+void copyOwnership(const std::string &path, int descriptor)
+{
+    struct stat original = {};
+    struct stat current = {};
+    if (descriptor < 0 || ::stat(path.c_str(), &original) != 0 || ::fstat(descriptor, &current) != 0)
+        return;
+    if (original.st_uid != current.st_uid || original.st_gid != current.st_gid) {
+        // Refused where the process may not give the file away; it stays as it is then.
+        [[maybe_unused]] const int result = ::fchown(descriptor, original.st_uid, original.st_gid);
+    }
 }
 
 void showFatalError(const char *caption, const char *text)

@@ -105,6 +105,9 @@ bool hasDisplay()
 
 void useHeadlessBackend() {}
 
+// Owners are not carried over on Windows.
+void copyOwnership(const std::string &, int) {}
+
 void showFatalError(const char *caption, const char *text)
 {
     ::MessageBoxA(nullptr, text, caption, MB_ICONERROR | MB_OK);

@@ -14,3 +14,15 @@ enum class ConfigKey : int {
     VersionCheckAuto,
     VersionCheckTimeStamp,
 };
+
+// The value of a setting the file does not hold, one per key that has one; every reader
+// of the key passes it: value(ConfigKey::IsFirstStart, configdefault::isFirstStart).
+namespace configdefault {
+inline constexpr bool isFirstStart = true;
+inline constexpr double windowOpacity = 1.0;
+inline constexpr bool windowStayOnTop = false;
+inline constexpr bool restoreLayout = false;
+inline constexpr bool restoreGeometry = false;
+inline constexpr bool disableSplashScreen = false;
+inline constexpr bool versionCheckAuto = true;
+} // namespace configdefault

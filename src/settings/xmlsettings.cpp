@@ -1,12 +1,36 @@
 #include "xmlsettings.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
+
+// The program's own file is a few kilobytes and three levels deep. Larger or deeper files
+// are refused before the DOM sees them: its parser and writer recurse once per level, and
+// a deep file would overflow the stack on every save.
+constexpr qint64 maximumFileSize = 1024 * 1024;
+constexpr int maximumDepth = 16;
+
+bool withinDepth(const QByteArray &content)
+{
+    QXmlStreamReader reader(content);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maximumDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return !reader.hasError();
+}
 
 // QDomNode::firstChildElement treats an empty name as "any element"; key paths must match
 // exactly.
@@ -40,17 +64,30 @@ void XmlSettings::setFileName(const QString &baseName)
     if (!current.exists(QStringLiteral("config")))
         current.mkpath(QStringLiteral("config"));
     filePath = QDir::currentPath() + QStringLiteral("/config/") + baseName + extension;
+    // Only a file this store failed to load is kept aside.
+    unreadable = false;
 }
 
 void XmlSettings::load()
 {
     QMutexLocker locker(&mutex);
-    // A missing or unreadable file yields no bytes and leaves the store as it is.
+    // A missing file leaves the store as it is; a file that is there but cannot be used
+    // does too, and is kept aside at the next save.
     QFile file(filePath);
+    unreadable = file.exists() && !loadFrom(file);
+}
+
+bool XmlSettings::loadFrom(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read one byte past the limit: the size a file reports may be out of date or zero.
+    const QByteArray content = file.read(maximumFileSize + 1);
+    if (content.size() > maximumFileSize || !withinDepth(content))
+        return false;
     QDomDocument parsed;
-    if (file.open(QIODevice::ReadOnly))
-        parsed.setContent(file.readAll());
-    file.close();
+    if (!parsed.setContent(content))
+        return false;
 
     for (QDomNode node = parsed.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
@@ -58,24 +95,47 @@ void XmlSettings::load()
             const QDomElement imported = document.importNode(element, true).toElement();
             document.replaceChild(imported, root);
             root = imported;
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+bool XmlSettings::keepUnreadableFile()
+{
+    const QString kept = filePath + QStringLiteral(".bad");
+    const QString keptName = QFileInfo(kept).fileName();
+    QFile::remove(kept);
+    // A file the process may not read can still be moved aside.
+    if (!QFile::copy(filePath, kept) && !QFile::rename(filePath, kept)) {
+        qDebug().noquote() << QStringLiteral("could not keep unreadable settings as ") + keptName;
+        return false;
+    }
+    unreadable = false;
+    qDebug().noquote() << QStringLiteral("kept unreadable settings as ") + keptName;
+    return true;
 }
 
 void XmlSettings::save()
 {
     QMutexLocker locker(&mutex);
     root.setAttribute(QStringLiteral("version"), QCoreApplication::applicationVersion());
+    // Rather no save than the only copy of the user's settings overwritten.
+    if (unreadable && !keepUnreadableFile())
+        return;
 
     // Written beside the old file and swapped in only when complete, so an interrupted
-    // save never leaves a truncated settings file.
+    // save never leaves a truncated settings file. Where the folder takes no new file but
+    // the file itself may be written, it is written in place.
     QSaveFile file(filePath);
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write shows in write() and not only in a later flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qDebug().noquote() << QStringLiteral("could not save: ") + filePath;
         return;
     }
+    // A run by another user (an administrator) leaves the file with its owner.
+    platform::copyOwnership(QFile::encodeName(filePath).toStdString(), file.handle());
     const QByteArray data = document.toByteArray(2);
     if (file.write(data) != data.size() || !file.commit()) {
         file.cancelWriting();

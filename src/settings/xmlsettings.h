@@ -3,6 +3,7 @@
 #include "configkey.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QMap>
 #include <QRecursiveMutex>
 #include <QString>
@@ -20,6 +21,9 @@ public:
     void setFileName(const QString &baseName);
     QString fileName() const { return filePath; }
 
+    // A file that cannot be used (unreadable, not XML, another root, over 1 MiB or nested
+    // deeper than 16 levels) leaves the store as it is; the first save after that keeps
+    // the file beside the new one as NAME.xml.bad, and saves nothing while it cannot.
     void load();
     void save();
 
@@ -33,9 +37,13 @@ protected:
     QMap<ConfigKey, QString> keys;
 
 private:
+    bool loadFrom(QFile &file);
+    bool keepUnreadableFile();
+
     QDomDocument document;
     QDomElement root;
     QString filePath;
     QString extension;
     QRecursiveMutex mutex;
+    bool unreadable = false;
 };

@@ -70,8 +70,9 @@ void VersionCheck::check()
     addItem(QStringLiteral("id"), QStringLiteral("kestrune"));
     addItem(QStringLiteral("version"), QCoreApplication::applicationVersion());
     addItem(QStringLiteral("fresh"),
-            settings.value(ConfigKey::IsFirstStart, true).toBool() ? QStringLiteral("1")
-                                                                   : QStringLiteral("0"));
+            settings.value(ConfigKey::IsFirstStart, configdefault::isFirstStart).toBool()
+                ? QStringLiteral("1")
+                : QStringLiteral("0"));
     // The server wants the user's region, not the interface language.
     addItem(QStringLiteral("lang"), QLocale::system().name());
     addItem(QStringLiteral("beta"), manual || beta ? QStringLiteral("1") : QStringLiteral("0"));

@@ -24,6 +24,8 @@ private slots:
     void terminationWritesSettings_data();
     void terminationWritesSettings();
     void terminationDuringStartupKeepsOpacity();
+    void unreadableSettingsKept_data();
+    void unreadableSettingsKept();
 
 private:
     struct Result
@@ -186,6 +188,9 @@ void startWindowed(QProcess &process, const QString &configHome)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("KESTRUNE_UPDATE_URL"), QStringLiteral("http://127.0.0.1:9"));
+    // A system language without a translation, which the first-start dialog would replace
+    // by English.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral(KSV_PATH), QStringList());
@@ -248,9 +253,11 @@ void TestKsvProcess::terminationWritesSettings()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
+    // The dialog comes back at the next start, and none of its choices are stored.
     const QMap<QString, QString> values = readSettings(configHome.path());
     QCOMPARE(values.value(QStringLiteral("@version")), QStringLiteral("1.1.6.2"));
-    QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("true"));
+    QCOMPARE(values.value(QStringLiteral("Language")), QStringLiteral("da_DK"));
     QCOMPARE(values.value(QStringLiteral("Window/StayOnTop")), QStringLiteral("false"));
     QCOMPARE(values.value(QStringLiteral("DisableSplashScreen")), QStringLiteral("false"));
     QCOMPARE(values.value(QStringLiteral("Window/RestoreLayout")), QStringLiteral("false"));
@@ -258,7 +265,6 @@ void TestKsvProcess::terminationWritesSettings()
     QCOMPARE(values.value(QStringLiteral("VersionCheck/Auto")), QStringLiteral("true"));
     QVERIFY(!values.contains(QStringLiteral("Window/WndGeometry")));
     QVERIFY(!values.contains(QStringLiteral("Window/WndState")));
-    QVERIFY(values.contains(QStringLiteral("Language")));
 }
 
 void TestKsvProcess::terminationDuringStartupKeepsOpacity()
@@ -282,6 +288,54 @@ void TestKsvProcess::terminationDuringStartupKeepsOpacity()
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(readSettings(configHome.path()).value(QStringLiteral("Window/Opacity")),
              QStringLiteral("0.5"));
+}
+
+void TestKsvProcess::unreadableSettingsKept_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray open = QByteArray("<a>");
+    const QByteArray close = QByteArray("</a>");
+    QTest::newRow("5,000 levels") << "<Settings>" + open.repeated(4999) + close.repeated(4999)
+            + "</Settings>";
+    QTest::newRow("50,000 levels")
+        << "<Settings>" + open.repeated(49999) + close.repeated(49999) + "</Settings>";
+    QTest::newRow("one bad byte") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings>\n"
+        "  <Language>de_\xff"
+        "DE</Language>\n  <IsFirstStart>false</IsFirstStart>\n"
+        "</Settings>\n");
+}
+
+void TestKsvProcess::unreadableSettingsKept()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir configHome;
+    const QString configDir = configHome.filePath(QStringLiteral("Tarnwick/Kestrune/config"));
+    QVERIFY(QDir().mkpath(configDir));
+    QFile settings(configDir + QStringLiteral("/global.xml"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(file);
+    settings.close();
+
+    // The file is refused at once: the start-up reaches the first-start dialog, which a
+    // signal ends.
+    QProcess process;
+    startWindowed(process, configHome.path());
+    QString output;
+    QVERIFY2(waitForLine(process, output, QStringLiteral("languages loaded"), 10000),
+             qPrintable(output));
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    output += QString::fromLocal8Bit(process.readAllStandardError());
+
+    QFile kept(configDir + QStringLiteral("/global.xml.bad"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), file);
+    const QMap<QString, QString> values = readSettings(configHome.path());
+    QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("true"));
+    QCOMPARE(values.value(QStringLiteral("Window/Opacity")), QString());
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)

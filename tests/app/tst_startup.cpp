@@ -2,6 +2,7 @@
 #include "configstore.h"
 #include "mainwindow.h"
 #include "resources.h"
+#include "widgethelpers.h"
 
 #include <QDialog>
 #include <QDir>
@@ -45,6 +46,7 @@ public:
 private slots:
     void firstStart();
     void firstRunFile();
+    void cleanupTestCase();
 
 private:
     Application *app;
@@ -60,8 +62,7 @@ void TestStartup::firstStart()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             dialogSeen = true;
             windowVisibleDuringDialog |= app->mainWindow && app->mainWindow->isVisible();
-            if (auto *next = dialog->findChild<QPushButton *>(QStringLiteral("buttonNext")))
-                next->click();
+            child<QPushButton>(dialog, "buttonNext")->click();
         }
     });
     finisher.start(50);
@@ -97,7 +98,7 @@ void TestStartup::firstStart()
     QVERIFY(debugLines.indexOf(QStringLiteral("*success*initialization complete")) > 0);
 
     // The file named on the command line is checked at once.
-    auto *out = window->findChild<QLineEdit *>(QStringLiteral("lineEditCheckSumOut"));
+    auto *out = child<QLineEdit>(window, "lineEditCheckSumOut");
     QCOMPARE(out->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 
     // The system's name, stored first, gives way to the entry the first-start dialog
@@ -115,28 +116,36 @@ void TestStartup::firstRunFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     // Keys appear in the order they were first written; the file held only the splash
-    // switch before. Without translations the first-start dialog selects English.
-    QCOMPARE(
-        lines,
-        (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Settings version=\"1.1.6.2\">",
-                     "  <DisableSplashScreen>true</DisableSplashScreen>",
-                     "  <Language>en_UK</Language>", "  <VersionCheck>", "    <Auto>true</Auto>",
-                     "  </VersionCheck>", "  <Window>", "    <RestoreLayout>false</RestoreLayout>",
-                     "    <RestoreGeometry>false</RestoreGeometry>",
-                     "    <StayOnTop>false</StayOnTop>", "    <Opacity>1</Opacity>", "  </Window>",
-                     "  <IsFirstStart>false</IsFirstStart>", "</Settings>", ""}));
+    // switch and the opacity before. Without translations the first-start dialog selects
+    // English.
+    QCOMPARE(lines,
+             (QStringList{
+                 "<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Settings version=\"1.1.6.2\">",
+                 "  <DisableSplashScreen>true</DisableSplashScreen>", "  <Window>",
+                 "    <Opacity>1</Opacity>", "    <RestoreLayout>false</RestoreLayout>",
+                 "    <RestoreGeometry>false</RestoreGeometry>", "    <StayOnTop>false</StayOnTop>",
+                 "  </Window>", "  <Language>en_UK</Language>", "  <VersionCheck>",
+                 "    <Auto>true</Auto>", "  </VersionCheck>",
+                 "  <IsFirstStart>false</IsFirstStart>", "</Settings>", ""}));
+}
+
+void TestStartup::cleanupTestCase()
+{
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true);
     QDir(dataDirectory()).removeRecursively();
-    // A first start that skips the splash screen's wait.
+    // A first start that skips the splash screen's wait, with an unusable opacity.
     QDir().mkpath(dataDirectory() + QStringLiteral("/config"));
     QFile settings(dataDirectory() + QStringLiteral("/config/global.xml"));
     if (!settings.open(QIODevice::WriteOnly))
         return 1;
-    settings.write("<Settings><DisableSplashScreen>true</DisableSplashScreen></Settings>");
+    // An opacity below the window menu's smallest step would leave the window invisible.
+    settings.write("<Settings><DisableSplashScreen>true</DisableSplashScreen>"
+                   "<Window><Opacity>0.001</Opacity></Window></Settings>");
     settings.close();
     QFile abc(QDir::tempPath() + QStringLiteral("/abc.txt"));
     if (!abc.open(QIODevice::WriteOnly))

@@ -3,6 +3,8 @@
 #include "buildconfig.h"
 #include "configstore.h"
 #include "settingsfixture.h"
+#include "urlrecorder.h"
+#include "widgethelpers.h"
 #include "faderwidget.h"
 #include "languagemanager.h"
 #include "resources.h"
@@ -11,7 +13,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -35,18 +37,6 @@
 namespace {
 
 enum CloseWay { CloseButton, Escape, CloseEvent, WindowSystemClose };
-
-// Stands in for the desktop's handlers, so that no browser or file manager starts.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 const char *const CheckBoxes[] = {"checkBoxDisableSplash", "checkBoxFinal", "checkBoxRestoreLayout",
                                   "checkBoxRestorePosition"};
@@ -63,7 +53,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void defaultsWithoutSettings();
     void hiddenInstanceStoresTheOptions_data();
@@ -82,11 +71,6 @@ private slots:
 
 private:
     std::unique_ptr<DialogOptions> makeShownDialog();
-    template <typename T>
-    T *child(const char *name) const
-    {
-        return dialog->findChild<T *>(QLatin1String(name));
-    }
     QStringList codesInOrder() const;
     void clickRow(const QString &code);
     void showPage(int row);
@@ -96,10 +80,10 @@ private:
     }
 
     QTemporaryDir dir;
-    UrlRecorder web;
-    UrlRecorder secureWeb;
-    UrlRecorder mail;
-    UrlRecorder local;
+    UrlRecorder web{{QStringLiteral("http")}};
+    UrlRecorder secureWeb{{QStringLiteral("https")}};
+    UrlRecorder mail{{QStringLiteral("mailto")}};
+    UrlRecorder local{{QStringLiteral("file")}};
     std::unique_ptr<DialogOptions> dialog;
 };
 
@@ -114,17 +98,6 @@ void TestDialogOptions::initTestCase()
     ConfigStore::instance();
     LanguageManager::instance()->loadLanguages();
     QCOMPARE(LanguageManager::instance()->availableLanguages().size(), 3);
-
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &web, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &secureWeb, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &local, "open");
-}
-
-void TestDialogOptions::cleanupTestCase()
-{
-    for (const char *scheme : {"http", "https", "mailto", "file"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 void TestDialogOptions::init()
@@ -139,9 +112,7 @@ void TestDialogOptions::cleanup()
     dialog.reset();
     LanguageManager::instance()->setLanguage(QStringLiteral("en_UK"));
     QCoreApplication::processEvents();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), window->metaObject()->className());
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 std::unique_ptr<DialogOptions> TestDialogOptions::makeShownDialog()
@@ -155,7 +126,7 @@ std::unique_ptr<DialogOptions> TestDialogOptions::makeShownDialog()
 
 QStringList TestDialogOptions::codesInOrder() const
 {
-    auto *tree = child<QTreeWidget>("listLocale");
+    auto *tree = child<QTreeWidget>(dialog.get(), "listLocale");
     QStringList codes;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         codes.append(tree->topLevelItem(i)->text(0));
@@ -164,7 +135,7 @@ QStringList TestDialogOptions::codesInOrder() const
 
 void TestDialogOptions::clickRow(const QString &code)
 {
-    auto *tree = child<QTreeWidget>("listLocale");
+    auto *tree = child<QTreeWidget>(dialog.get(), "listLocale");
     const auto items = tree->findItems(code, Qt::MatchExactly, 0);
     QVERIFY(!items.isEmpty());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
@@ -173,10 +144,10 @@ void TestDialogOptions::clickRow(const QString &code)
 
 void TestDialogOptions::showPage(int row)
 {
-    auto *list = child<QListWidget>("listWidget");
+    auto *list = child<QListWidget>(dialog.get(), "listWidget");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), row);
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentIndex(), row);
 }
 
 void TestDialogOptions::defaultsWithoutSettings()
@@ -184,16 +155,17 @@ void TestDialogOptions::defaultsWithoutSettings()
     dialog = std::make_unique<DialogOptions>(nullptr, Qt::Dialog);
     QVERIFY(!dialog->isVisible());
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-    QVERIFY(child<QCheckBox>("checkBoxFinal")->isChecked());
-    QVERIFY(!child<QCheckBox>("checkBoxDisableSplash")->isChecked());
-    QVERIFY(!child<QCheckBox>("checkBoxRestoreLayout")->isChecked());
-    QVERIFY(!child<QCheckBox>("checkBoxRestorePosition")->isChecked());
-    QCOMPARE(child<QListWidget>("listWidget")->currentRow(), 0);
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+    QVERIFY(child<QCheckBox>(dialog.get(), "checkBoxFinal")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog.get(), "checkBoxDisableSplash")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog.get(), "checkBoxRestoreLayout")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog.get(), "checkBoxRestorePosition")->isChecked());
+    QCOMPARE(child<QListWidget>(dialog.get(), "listWidget")->currentRow(), 0);
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentIndex(), 0);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
     // Filling the language list applied no language and wrote no setting.
     QVERIFY(!ConfigStore::instance().value(ConfigKey::Language, QVariant()).isValid());
-    QCOMPARE(child<QTreeWidget>("listLocale")->currentItem()->text(0), QStringLiteral("en_UK"));
+    QCOMPARE(child<QTreeWidget>(dialog.get(), "listLocale")->currentItem()->text(0),
+             QStringLiteral("en_UK"));
     // The first page is there at once, without a fade.
     QVERIFY(dialog->findChildren<FaderWidget *>().isEmpty());
 }
@@ -248,10 +220,10 @@ void TestDialogOptions::storesOptionsHoweverClosed()
         modal = QApplication::activeModalWidget();
         // Every box the other way round.
         for (const char *name : CheckBoxes)
-            QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
+            QTest::mouseClick(child<QCheckBox>(dialog.get(), name), Qt::LeftButton);
         switch (way) {
         case CloseButton:
-            QTest::mouseClick(child<QPushButton>("pushButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog.get(), "pushButton"), Qt::LeftButton);
             break;
         case Escape:
             QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(),
@@ -287,7 +259,7 @@ void TestDialogOptions::languageListSortedByCodeDescending()
 {
     dialog = makeShownDialog();
     showPage(1);
-    auto *tree = child<QTreeWidget>("listLocale");
+    auto *tree = child<QTreeWidget>(dialog.get(), "listLocale");
     // Listed as en_UK, de_DE, fr_FR; shown sorted.
     QCOMPARE(codesInOrder(), QStringList({"fr_FR", "en_UK", "de_DE"}));
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("en_UK"));
@@ -315,30 +287,34 @@ void TestDialogOptions::pickingALanguageTranslatesTheDialog()
 {
     dialog = makeShownDialog();
     showPage(1);
-    auto *browser = child<QTextBrowser>("textBrowser");
+    auto *browser = child<QTextBrowser>(dialog.get(), "textBrowser");
     const QString infoBefore = browser->toHtml();
 
     clickRow(QStringLiteral("de_DE"));
     QCOMPARE(setting(ConfigKey::Language), QStringLiteral("de_DE"));
     QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
-    QCOMPARE(child<QListWidget>("listWidget")->item(0)->text(), QStringLiteral("Allgemein"));
-    QCOMPARE(child<QPushButton>("pushButton")->text(), QStringLiteral("Schließen"));
-    QCOMPARE(child<QTreeWidget>("listLocale")->headerItem()->text(0), QStringLiteral("Kürzel"));
+    QCOMPARE(child<QListWidget>(dialog.get(), "listWidget")->item(0)->text(),
+             QStringLiteral("Allgemein"));
+    QCOMPARE(child<QPushButton>(dialog.get(), "pushButton")->text(), QStringLiteral("Schließen"));
+    QCOMPARE(child<QTreeWidget>(dialog.get(), "listLocale")->headerItem()->text(0),
+             QStringLiteral("Kürzel"));
     // The page list keeps its order and its page.
-    QCOMPARE(child<QListWidget>("listWidget")->item(1)->text(), QStringLiteral("Localisation"));
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+    QCOMPARE(child<QListWidget>(dialog.get(), "listWidget")->item(1)->text(),
+             QStringLiteral("Localisation"));
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentIndex(), 1);
     // The information page is not translated.
     QCOMPARE(browser->toHtml(), infoBefore);
 
     clickRow(QStringLiteral("en_UK"));
     QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(child<QTreeWidget>("listLocale")->headerItem()->text(0), QStringLiteral("Code"));
+    QCOMPARE(child<QTreeWidget>(dialog.get(), "listLocale")->headerItem()->text(0),
+             QStringLiteral("Code"));
 }
 
 void TestDialogOptions::pagesFadeIn()
 {
     dialog = makeShownDialog();
-    auto *stack = child<QStackedWidget>("stackedWidget");
+    auto *stack = child<QStackedWidget>(dialog.get(), "stackedWidget");
 
     showPage(1);
     QPointer<FaderWidget> first = stack->widget(1)->findChild<FaderWidget *>();
@@ -364,7 +340,7 @@ void TestDialogOptions::pagesFadeIn()
 void TestDialogOptions::infoPage()
 {
     dialog = std::make_unique<DialogOptions>(nullptr, Qt::Dialog);
-    auto *browser = child<QTextBrowser>("textBrowser");
+    auto *browser = child<QTextBrowser>(dialog.get(), "textBrowser");
     const QString text = browser->toPlainText();
     const QUrl home(QString::fromUtf8(buildconfig::websiteUrl));
     const QUrl faq(QString::fromUtf8(buildconfig::faqUrl));
@@ -422,7 +398,7 @@ void TestDialogOptions::linkRule()
         localPath = localPath.arg(base);
 
     dialog = std::make_unique<DialogOptions>(nullptr, Qt::Dialog);
-    emit child<QTextBrowser>("textBrowser")->anchorClicked(QUrl(link));
+    emit child<QTextBrowser>(dialog.get(), "textBrowser")->anchorClicked(QUrl(link));
 
     QCOMPARE(web.urls + secureWeb.urls, toBrowser ? QList<QUrl>({QUrl(link)}) : QList<QUrl>());
     QVERIFY(mail.urls.isEmpty());
@@ -436,7 +412,7 @@ void TestDialogOptions::clickingAWebLinkOpensTheBrowser()
 {
     dialog = makeShownDialog();
     showPage(2);
-    auto *browser = child<QTextBrowser>("textBrowser");
+    auto *browser = child<QTextBrowser>(dialog.get(), "textBrowser");
     const QString source = browser->toHtml();
 
     // The "Home" link, clicked where it is drawn.
@@ -464,7 +440,7 @@ void TestDialogOptions::closingEndsAWaitingCheckSilently()
     const auto restore = qScopeGuard([] { qunsetenv("KESTRUNE_UPDATE_URL"); });
 
     dialog = makeShownDialog();
-    auto *button = child<QPushButton>("pushButtonUpdate");
+    auto *button = child<QPushButton>(dialog.get(), "pushButtonUpdate");
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
     const QList<VersionCheck *> checks = dialog->findChildren<VersionCheck *>(
@@ -476,12 +452,17 @@ void TestDialogOptions::closingEndsAWaitingCheckSilently()
     // The checks start from the event loop and reach the server.
     QSignalSpy connected(&server, &QTcpServer::newConnection);
     QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 5000);
-    QTest::qWait(50);
+    QTcpSocket *firstRequest = server.nextPendingConnection();
+    QTcpSocket *secondRequest = server.nextPendingConnection();
+    QVERIFY(firstRequest && secondRequest);
+    // Both requests are sent and wait for their answers.
+    QTRY_VERIFY(firstRequest->bytesAvailable() > 0 && secondRequest->bytesAvailable() > 0);
 
     dialog->close();
     dialog.reset();
     QVERIFY(first.isNull());
     QVERIFY(second.isNull());
+    // A failure box would come from the event loop: give it the time to appear.
     QTest::qWait(100);
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -3,6 +3,7 @@
 #include "buildconfig.h"
 #include "configstore.h"
 #include "settingsfixture.h"
+#include "widgethelpers.h"
 #include "faderwidget.h"
 #include "languagemanager.h"
 #include "resources.h"
@@ -54,11 +55,6 @@ private slots:
 
 private:
     std::unique_ptr<DialogStart> makeDialog();
-    template <typename T>
-    T *child(const char *name) const
-    {
-        return dialog->findChild<T *>(QLatin1String(name));
-    }
     QTreeWidgetItem *row(const QString &code) const;
     void clickRow(const QString &code);
     void clickNext();
@@ -92,9 +88,7 @@ void TestDialogStart::cleanup()
     dialog.reset();
     LanguageManager::instance()->setLanguage(QStringLiteral("en_UK"));
     QCoreApplication::processEvents();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), window->metaObject()->className());
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 std::unique_ptr<DialogStart> TestDialogStart::makeDialog()
@@ -107,13 +101,14 @@ std::unique_ptr<DialogStart> TestDialogStart::makeDialog()
 
 QTreeWidgetItem *TestDialogStart::row(const QString &code) const
 {
-    const auto items = child<QTreeWidget>("listLocale")->findItems(code, Qt::MatchExactly, 0);
+    const auto items
+        = child<QTreeWidget>(dialog.get(), "listLocale")->findItems(code, Qt::MatchExactly, 0);
     return items.value(0);
 }
 
 void TestDialogStart::clickRow(const QString &code)
 {
-    auto *tree = child<QTreeWidget>("listLocale");
+    auto *tree = child<QTreeWidget>(dialog.get(), "listLocale");
     QTreeWidgetItem *item = row(code);
     QVERIFY(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
@@ -121,7 +116,7 @@ void TestDialogStart::clickRow(const QString &code)
 
 void TestDialogStart::clickNext()
 {
-    QTest::mouseClick(child<QPushButton>("buttonNext"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "buttonNext"), Qt::LeftButton);
 }
 
 void TestDialogStart::opensInTheSavedLanguage_data()
@@ -155,24 +150,24 @@ void TestDialogStart::opensInTheSavedLanguage()
     dialog = makeDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isModal());
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
-    QCOMPARE(dialog->focusWidget(), child<QPushButton>("buttonNext"));
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentIndex(), 0);
+    QCOMPARE(dialog->focusWidget(), child<QPushButton>(dialog.get(), "buttonNext"));
     QVERIFY(dialog->windowTitle().isEmpty());
 
-    auto *tree = child<QTreeWidget>("listLocale");
+    auto *tree = child<QTreeWidget>(dialog.get(), "listLocale");
     QCOMPARE(tree->topLevelItemCount(), 3);
     QVERIFY(tree->currentItem());
     QCOMPARE(tree->currentItem()->text(0), selected);
     // The selection made while filling is applied and stored.
     QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), selected);
-    QTRY_COMPARE(child<QPushButton>("buttonNext")->text(), nextText);
-    QCOMPARE(child<QCheckBox>("checkBoxFinal")->text(), checkText);
+    QTRY_COMPARE(child<QPushButton>(dialog.get(), "buttonNext")->text(), nextText);
+    QCOMPARE(child<QCheckBox>(dialog.get(), "checkBoxFinal")->text(), checkText);
 
-    const QString html = child<QTextBrowser>("textBrowser")->toHtml();
+    const QString html = child<QTextBrowser>(dialog.get(), "textBrowser")->toHtml();
     const QString site = QString::fromUtf8(buildconfig::websiteUrl);
     QVERIFY(html.contains(QStringLiteral("href=\"%1/products\"").arg(site)));
     QVERIFY(html.contains(QStringLiteral("href=\"%1/contact\"").arg(site)));
-    const QString plain = child<QTextBrowser>("textBrowser")->toPlainText();
+    const QString plain = child<QTextBrowser>(dialog.get(), "textBrowser")->toPlainText();
     QVERIFY(plain.contains(QStringLiteral("tarnwick.example/products")));
     QVERIFY(plain.contains(QStringLiteral("tarnwick.example/contact")));
 }
@@ -199,7 +194,7 @@ void TestDialogStart::refusesToCloseBeforeTheEnd()
     QFETCH(int, page);
     QFETCH(int, attempt);
     dialog = makeDialog();
-    auto *stack = child<QStackedWidget>("stackedWidget");
+    auto *stack = child<QStackedWidget>(dialog.get(), "stackedWidget");
     if (page == 1)
         clickNext();
     QCOMPARE(stack->currentIndex(), page);
@@ -240,7 +235,7 @@ void TestDialogStart::refusesToCloseBeforeTheEnd()
 void TestDialogStart::nextWalksThroughBothPagesAndEndsTheRun()
 {
     dialog = makeDialog();
-    auto *stack = child<QStackedWidget>("stackedWidget");
+    auto *stack = child<QStackedWidget>(dialog.get(), "stackedWidget");
     QVERIFY(dialog->findChildren<FaderWidget *>().isEmpty());
 
     QWidget *modal = nullptr;
@@ -277,29 +272,35 @@ void TestDialogStart::storesAutomaticCheckWhenDestroyed_data()
 {
     QTest::addColumn<QVariant>("storedBefore");
     QTest::addColumn<bool>("clearBox");
+    QTest::addColumn<bool>("finish");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("left checked") << QVariant() << false << "true";
-    QTest::newRow("cleared") << QVariant() << true << "false";
+    QTest::newRow("left checked") << QVariant() << false << true << "true";
+    QTest::newRow("cleared") << QVariant() << true << true << "false";
     // The dialog does not read the setting: its box starts checked.
-    QTest::newRow("earlier false, left checked") << QVariant(false) << false << "true";
+    QTest::newRow("earlier false, left checked") << QVariant(false) << false << true << "true";
+    // Destroyed while it waits, as at an end by the system.
+    QTest::newRow("cleared, not finished") << QVariant() << true << false << "";
+    QTest::newRow("earlier false, not finished") << QVariant(false) << false << false << "false";
 }
 
 void TestDialogStart::storesAutomaticCheckWhenDestroyed()
 {
     QFETCH(QVariant, storedBefore);
     QFETCH(bool, clearBox);
+    QFETCH(bool, finish);
     QFETCH(QString, stored);
     if (storedBefore.isValid())
         ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto, storedBefore);
 
     dialog = makeDialog();
     clickNext();
-    auto *box = child<QCheckBox>("checkBoxFinal");
+    auto *box = child<QCheckBox>(dialog.get(), "checkBoxFinal");
     QVERIFY(box->isChecked());
     if (clearBox)
         QTest::mouseClick(box, Qt::LeftButton);
-    clickNext();
-    QVERIFY(!dialog->isVisible());
+    if (finish)
+        clickNext();
+    QCOMPARE(dialog->isVisible(), !finish);
     // Written by the destructor, not when the dialog closes.
     QCOMPARE(ConfigStore::instance().value(ConfigKey::VersionCheckAuto, QVariant()).toString(),
              storedBefore.toString());
@@ -311,9 +312,9 @@ void TestDialogStart::storesAutomaticCheckWhenDestroyed()
 void TestDialogStart::switchesLanguageFromTheList()
 {
     dialog = makeDialog();
-    auto *browser = child<QTextBrowser>("textBrowser");
-    auto *next = child<QPushButton>("buttonNext");
-    auto *tree = child<QTreeWidget>("listLocale");
+    auto *browser = child<QTextBrowser>(dialog.get(), "textBrowser");
+    auto *next = child<QPushButton>(dialog.get(), "buttonNext");
+    auto *tree = child<QTreeWidget>(dialog.get(), "listLocale");
     QCOMPARE(next->text(), QStringLiteral("&Next"));
 
     clickRow(QStringLiteral("de_DE"));
@@ -321,7 +322,7 @@ void TestDialogStart::switchesLanguageFromTheList()
     QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(),
              QStringLiteral("de_DE"));
     QTRY_COMPARE(next->text(), QStringLiteral("&Weiter"));
-    QCOMPARE(child<QCheckBox>("checkBoxFinal")->text(),
+    QCOMPARE(child<QCheckBox>(dialog.get(), "checkBoxFinal")->text(),
              QStringLiteral("Automatisch nach Updates suchen"));
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Kürzel"));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Danke für Ihr Vertrauen")));
@@ -335,7 +336,7 @@ void TestDialogStart::switchesLanguageFromTheList()
     clickRow(QStringLiteral("de_DE"));
     QTRY_COMPARE(next->text(), QStringLiteral("&Weiter"));
     clickNext();
-    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentIndex(), 1);
     QVERIFY(browser->isVisible());
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Danke für Ihr Vertrauen")));
 
@@ -360,7 +361,7 @@ void TestDialogStart::dragging()
     QTRY_COMPARE(dialog->pos(), QPoint(100, 100));
 
     // Grabbed by the title picture, which handles no mouse events of its own.
-    QWidget *title = child<QWidget>("labelVersion");
+    QWidget *title = child<QWidget>(dialog.get(), "labelVersion");
     const QPoint grab = title->rect().center();
     QTest::mousePress(title, button, {}, grab);
     QTest::mouseMove(title, grab + QPoint(40, 25));

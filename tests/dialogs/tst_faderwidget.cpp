@@ -1,5 +1,7 @@
 #include "faderwidget.h"
 
+#include "widgethelpers.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
@@ -52,10 +54,7 @@ private slots:
 
 void TestFaderWidget::cleanup()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 void TestFaderWidget::coversItsParent()

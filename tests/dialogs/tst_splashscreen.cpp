@@ -2,6 +2,8 @@
 
 #include "resources.h"
 
+#include "widgethelpers.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -103,9 +105,7 @@ void TestSplashScreen::initTestCase()
 
 void TestSplashScreen::cleanup()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), window->metaObject()->className());
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 void TestSplashScreen::showsForAtLeastTheWaitAndIsGone()

@@ -1,5 +1,6 @@
 #include "configstore.h"
 #include "settingsfixture.h"
+#include "widgethelpers.h"
 #include "languagemanager.h"
 #include "mainwindow.h"
 #include "resources.h"
@@ -75,6 +76,7 @@ void TestLanguageManager::init()
 
 void TestLanguageManager::cleanup()
 {
+    QCOMPARE(closeLeftOverWindows(), QStringList());
     LanguageManager::destroy();
     QCOMPARE(translated(), QStringLiteral("Calculate Checksum"));
 }
@@ -225,10 +227,10 @@ void TestLanguageManager::switchingMovesTheWindowAndBack()
     LanguageManager *manager = freshManager();
     MainWindow window;
     window.initialize();
-    auto *group = window.findChild<QGroupBox *>(QStringLiteral("groupBox"));
-    auto *algorithm = window.findChild<QLabel *>(QStringLiteral("label"));
-    auto *in = window.findChild<QLineEdit *>(QStringLiteral("lineEditCheckSumIn"));
-    auto *out = window.findChild<QLineEdit *>(QStringLiteral("lineEditCheckSumOut"));
+    auto *group = child<QGroupBox>(&window, "groupBox");
+    auto *algorithm = child<QLabel>(&window, "label");
+    auto *in = child<QLineEdit>(&window, "lineEditCheckSumIn");
+    auto *out = child<QLineEdit>(&window, "lineEditCheckSumOut");
     in->setText(QStringLiteral("abc"));
 
     manager->setLanguage(QStringLiteral("de_DE"));

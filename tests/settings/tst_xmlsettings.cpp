@@ -6,6 +6,47 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A settings file whose Language element sits inside the root, with further elements
+// nested so that the deepest lies the given number of levels down.
+QByteArray nestedFile(int levels)
+{
+    return "<Settings><Language>de_DE</Language>" + QByteArray("<a>").repeated(levels - 1)
+        + QByteArray("</a>").repeated(levels - 1) + "</Settings>";
+}
+
+// A readable settings file of exactly the given size.
+QByteArray fileOfSize(int size)
+{
+    QByteArray file = "<Settings><Language>de_DE</Language><!--";
+    const QByteArray end = "--></Settings>";
+    file += QByteArray(size - file.size() - end.size(), 'x');
+    return file + end;
+}
+
+constexpr uid_t nobody = 65534;
+
+// Runs work in a child process, as an unprivileged user when the test runs as root, so
+// that permission bits bind; true when work returned true.
+bool runUnprivileged(const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 class TestXmlSettings : public QObject
 {
@@ -27,7 +68,11 @@ private slots:
     void loadingReplacesTheRoot();
     void badFiles_data();
     void badFiles();
+    void keptCopyReplacesAnOlderOneOnce();
     void failedOpenReportsAndKeepsMemory();
+    void readOnlyFolderWritableFile_data();
+    void readOnlyFolderWritableFile();
+    void savingKeepsTheOwner();
     void shortWriteKeepsPreviousFile();
 
 private:
@@ -247,42 +292,79 @@ void TestXmlSettings::badFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("language");
-    QTest::newRow("missing") << QByteArray() << QString();
-    QTest::newRow("empty") << QByteArray("") << QString();
-    QTest::newRow("not xml") << QByteArray("\x00\xff garbage <<<", 14) << QString();
+    QTest::addColumn<bool>("kept");
+    const QString none;
+    const QString german = QStringLiteral("de_DE");
+    QTest::newRow("missing") << QByteArray() << none << false;
+    QTest::newRow("empty") << QByteArray("") << none << true;
+    QTest::newRow("not xml") << QByteArray("\x00\xff garbage <<<", 14) << none << true;
     QTest::newRow("foreign root") << QByteArray(
         "<Preferences><Language>de</Language></Preferences>")
-                                  << QString();
+                                  << none << true;
     QTest::newRow("second root after foreign") << QByteArray(
         "<?xml version=\"1.0\"?><!-- c --><Settings><Language>it_IT</Language></Settings>")
-                                               << QStringLiteral("it_IT");
+                                               << QStringLiteral("it_IT") << false;
     QTest::newRow("cut off") << QByteArray("<Settings><Language>de_DE</Language><Window><Opa")
-                             << QString();
+                             << none << true;
+    QTest::newRow("one bad byte") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Settings><Language>de_\xff"
+        "DE</Language></Settings>\n")
+                                  << none << true;
+    QTest::newRow("16 levels") << nestedFile(16) << german << false;
+    QTest::newRow("17 levels") << nestedFile(17) << none << true;
+    QTest::newRow("5,000 levels") << nestedFile(5000) << none << true;
+    QTest::newRow("50,000 levels") << nestedFile(50000) << none << true;
+    QTest::newRow("1 MiB") << fileOfSize(1024 * 1024) << german << false;
+    QTest::newRow("1 MiB and a byte") << fileOfSize(1024 * 1024 + 1) << none << true;
 }
 
 void TestXmlSettings::badFiles()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, language);
+    QFETCH(bool, kept);
     if (!file.isNull())
         writeSettingsFile(file);
     XmlSettings settings(QStringLiteral("test"));
     settings.load();
-    const QString read = settings.valueAt(QStringLiteral("Language"), QString()).toString();
-    // A file that breaks off may keep what was parsed before the break; nothing else may
-    // appear.
-    if (language.isEmpty())
-        QVERIFY2(read.isEmpty() || read == QLatin1String("de_DE"), qPrintable(read));
-    else
-        QCOMPARE(read, language);
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(), language);
 
     settings.setValueAt(QStringLiteral("IsFirstStart"), false);
+    if (kept)
+        QTest::ignoreMessage(QtDebugMsg, "kept unreadable settings as test.xml.bad");
     settings.save();
     QDomDocument saved;
     QVERIFY(saved.setContent(readSettingsFile()));
     QCOMPARE(saved.documentElement().tagName(), QStringLiteral("Settings"));
     QCOMPARE(saved.documentElement().firstChildElement(QStringLiteral("IsFirstStart")).text(),
              QStringLiteral("false"));
+
+    QFile copy(settings.fileName() + QStringLiteral(".bad"));
+    QCOMPARE(copy.exists(), kept);
+    if (kept) {
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), file);
+    }
+}
+
+void TestXmlSettings::keptCopyReplacesAnOlderOneOnce()
+{
+    writeSettingsFile("<Settings><Language>");
+    QFile older(dir->filePath(QStringLiteral("config/test.xml.bad")));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("an older copy");
+    older.close();
+
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    QTest::ignoreMessage(QtDebugMsg, "kept unreadable settings as test.xml.bad");
+    settings.save();
+    // Later saves replace a readable file of their own: the copy stays as it is.
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fi_FI"));
+    settings.save();
+    QVERIFY(readSettingsFile().contains("fi_FI"));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("<Settings><Language>"));
 }
 
 void TestXmlSettings::failedOpenReportsAndKeepsMemory()
@@ -299,6 +381,63 @@ void TestXmlSettings::failedOpenReportsAndKeepsMemory()
     settings.save();
     QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(),
              QStringLiteral("nl_NL"));
+}
+
+void TestXmlSettings::readOnlyFolderWritableFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("readable") << QByteArray("<Settings><Language>de_DE</Language></Settings>")
+                              << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                            "<Settings version=\"1.1.6.2\">\n"
+                                            "  <Language>sv_SE</Language>\n"
+                                            "</Settings>\n");
+    // No copy can be kept beside it, so it is not overwritten either.
+    QTest::newRow("unreadable") << QByteArray("<Settings><Language>de_DE</Language>")
+                                << QByteArray("<Settings><Language>de_DE</Language>");
+}
+
+void TestXmlSettings::readOnlyFolderWritableFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, after);
+    writeSettingsFile(file);
+    const QString config = dir->filePath(QStringLiteral("config"));
+    const QString path = config + QStringLiteral("/test.xml");
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(config).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+
+    const bool saved = runUnprivileged([] {
+        XmlSettings settings(QStringLiteral("test"));
+        settings.load();
+        settings.setValueAt(QStringLiteral("Language"), QStringLiteral("sv_SE"));
+        settings.save();
+        return true;
+    });
+    QCOMPARE(::chmod(QFile::encodeName(config).constData(), 0755), 0);
+    QVERIFY(saved);
+    QCOMPARE(readSettingsFile(), after);
+    QCOMPARE(QDir(config).entryList(QDir::Files), QStringList{QStringLiteral("test.xml")});
+}
+
+void TestXmlSettings::savingKeepsTheOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("only an administrator can give a file to another user");
+    writeSettingsFile("<Settings><Language>de_DE</Language></Settings>");
+    const QByteArray path = QFile::encodeName(dir->filePath(QStringLiteral("config/test.xml")));
+    QCOMPARE(::chown(path.constData(), nobody, nobody), 0);
+
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("nb_NO"));
+    settings.save();
+    QVERIFY(readSettingsFile().contains("nb_NO"));
+    struct stat info = {};
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(info.st_uid, nobody);
+    QCOMPARE(info.st_gid, gid_t(nobody));
 }
 
 void TestXmlSettings::shortWriteKeepsPreviousFile()
