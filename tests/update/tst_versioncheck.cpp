@@ -2,11 +2,12 @@
 
 #include "buildconfig.h"
 #include "configstore.h"
+#include "urlrecorder.h"
+#include "widgethelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -232,18 +233,6 @@ private:
     QHash<QTcpSocket *, QByteArray> buffers;
 };
 
-// Stands in for the desktop so no browser starts.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl &url) { opened.append(url); }
-};
-
 struct ShownBox
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -313,7 +302,7 @@ private:
     QString previousDir;
     QTemporaryDir settingsDir;
     HttpServer server;
-    UrlRecorder urls;
+    UrlRecorder urls{{"http", "https", "file", "javascript", "ftp", "data", "mailto"}};
     QTimer dismisser;
     QMessageBox::StandardButton answer = QMessageBox::No;
     QList<ShownBox> boxes;
@@ -337,9 +326,6 @@ void TestVersionCheck::initTestCase()
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QVERIFY(server.listen());
 
-    for (const char *scheme : {"http", "https", "file", "javascript", "ftp", "data", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "openUrl");
-
     dismisser.setInterval(5);
     connect(&dismisser, &QTimer::timeout, this, &TestVersionCheck::dismissBox);
     previousHandler = qInstallMessageHandler(recordMessage);
@@ -348,8 +334,6 @@ void TestVersionCheck::initTestCase()
 void TestVersionCheck::cleanupTestCase()
 {
     qInstallMessageHandler(previousHandler);
-    for (const char *scheme : {"http", "https", "file", "javascript", "ftp", "data", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     QDir::setCurrent(previousDir);
 }
 
@@ -361,7 +345,7 @@ void TestVersionCheck::init()
     qputenv("KESTRUNE_UPDATE_URL", server.address().toLatin1());
     server.reset();
     server.body = "version|1.1.6.2";
-    urls.opened.clear();
+    urls.urls.clear();
     boxes.clear();
     clearMessages();
     answer = QMessageBox::No;
@@ -373,13 +357,7 @@ void TestVersionCheck::cleanup()
 {
     dismisser.stop();
     window.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *widget : windows) {
-        if (widget->isVisible()) {
-            widget->close();
-            QFAIL(qPrintable(QStringLiteral("window left open: ") + widget->windowTitle()));
-        }
-    }
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 // Started the way the main window and the options dialog do it.
@@ -533,7 +511,7 @@ void TestVersionCheck::versionComparison()
     } else {
         QVERIFY(boxes.isEmpty());
     }
-    QVERIFY(urls.opened.isEmpty());
+    QVERIFY(urls.urls.isEmpty());
 
     const QString stamp = storedStamp();
     QVERIFY2(
@@ -814,7 +792,7 @@ void TestVersionCheck::newVersionBox()
     QVERIFY(box.flags.testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!box.flags.testFlag(Qt::WindowContextHelpButtonHint));
     QCOMPARE(box.parent, window.get());
-    QVERIFY(urls.opened.isEmpty());
+    QVERIFY(urls.urls.isEmpty());
 }
 
 void TestVersionCheck::noUpdatesBox()
@@ -936,7 +914,7 @@ void TestVersionCheck::logLink()
     QCOMPARE(anchorsIn(box.informativeText), linked ? QStringList{shownLog} : QStringList());
     QCOMPARE(box.text, QStringLiteral("New version available: <b>Kestrune 1.2.0.0</b>"));
     // Only the accepted download address reached the desktop.
-    QCOMPARE(urls.opened, QList<QUrl>{QUrl(QStringLiteral("http://get.example/"))});
+    QCOMPARE(urls.urls, QList<QUrl>{QUrl(QStringLiteral("http://get.example/"))});
 }
 
 void TestVersionCheck::replySize_data()
@@ -1042,9 +1020,9 @@ void TestVersionCheck::downloadAddress()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().icon, QMessageBox::Question);
     if (opened.isEmpty())
-        QCOMPARE(urls.opened, QList<QUrl>());
+        QCOMPARE(urls.urls, QList<QUrl>());
     else
-        QCOMPARE(urls.opened, QList<QUrl>{QUrl(opened)});
+        QCOMPARE(urls.urls, QList<QUrl>{QUrl(opened)});
     QCOMPARE(storedStamp(), stampFor(QDate::currentDate()));
 }
 
