@@ -1,4 +1,5 @@
 #include "configstore.h"
+#include "filechecksum.h"
 #include "mainwindow.h"
 #include "resources.h"
 #include "settingsfixture.h"
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -21,9 +25,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +44,22 @@ const QString IncompleteText = QStringLiteral("Two checksums are needed for veri
 QString md5Of(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+}
+
+// The reference: coreutils' own tool on the file.
+QString md5sumOf(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("md5sum"), {path});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromLatin1(process.readAllStandardOutput().left(32));
+}
+
+bool createSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
 
 QString sha1Of(const QByteArray &data)
@@ -71,6 +97,15 @@ private slots:
     void firstStartUsesMinimumSize();
     void tickStartsTheAutomaticCheck_data();
     void tickStartsTheAutomaticCheck();
+    void largeFileInTheBackground();
+    void cancel_data();
+    void cancel();
+    void newRequestWins_data();
+    void newRequestWins();
+    void verdictOfAChecksumPastedMeanwhile();
+    void closeDuringCalculation();
+    void streamsAreRefused_data();
+    void streamsAreRefused();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -80,10 +115,24 @@ private:
         return window->findChild<T *>(QLatin1String(name));
     }
     void checkVerdict(Verdict verdict);
+    // Waits until the window has the result of its computation.
+    [[nodiscard]] bool calculated() const
+    {
+        return QTest::qWaitFor([this] { return !window->isCalculating(); }, 10000);
+    }
     void runWhenPopupOpens(const std::function<void(QMenu *)> &action);
+
+    // Shows the window and starts an endless-looking computation, with its progress shown.
+    [[nodiscard]] bool startLongCalculation();
+    QProgressBar *progressBar() const { return child<QProgressBar>("progressBar"); }
 
     QTemporaryDir dir;
     QString abcPath;
+    // Read in full: long enough to show progress, short enough to wait for.
+    QString largePath;
+    QString largeMd5;
+    // Far longer than any test waits; computations on it end by a cancel.
+    QString hugePath;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -97,6 +146,14 @@ void TestMainWindow::initTestCase()
     QFile file(abcPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("abc");
+    file.close();
+
+    largePath = dir.filePath(QStringLiteral("large.img"));
+    QVERIFY(createSparseFile(largePath, 512ll << 20));
+    largeMd5 = md5sumOf(largePath);
+    QCOMPARE(largeMd5.size(), 32);
+    hugePath = dir.filePath(QStringLiteral("huge.img"));
+    QVERIFY(createSparseFile(hugePath, 64ll << 30));
 }
 
 void TestMainWindow::init()
@@ -218,6 +275,7 @@ void TestMainWindow::verdicts()
     // Typing alone computes nothing.
     QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
     QTest::keyClick(pathEdit, Qt::Key_Return);
+    QVERIFY(calculated());
 
     QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
     checkVerdict(Verdict(verdict));
@@ -230,11 +288,14 @@ void TestMainWindow::clearingAndRecomputing()
     QLineEdit *out = child<QLineEdit>("lineEditCheckSumOut");
     window->calculateChecksum(abcPath);
     QCOMPARE(child<QLineEdit>("lineEditPath")->text(), abcPath);
+    QVERIFY(calculated());
     in->setText(sha1Of("abc"));
     checkVerdict(NoMatch);
 
     // A change of algorithm recomputes at once and compares again.
     child<QComboBox>("comboBox")->setCurrentIndex(1);
+    QVERIFY(out->text().isEmpty());
+    QVERIFY(calculated());
     QCOMPARE(out->text(), sha1Of("abc"));
     checkVerdict(Match);
 
@@ -255,10 +316,12 @@ void TestMainWindow::readFailureClearsThePreviousResult()
 {
     window = makeWindow();
     window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
     child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
     checkVerdict(Match);
     window->calculateChecksum(dir.filePath(QStringLiteral("gone.iso")));
     QCOMPARE(child<QLineEdit>("lineEditPath")->text(), dir.filePath(QStringLiteral("gone.iso")));
+    QVERIFY(calculated());
     QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
     checkVerdict(Unreadable);
 }
@@ -310,6 +373,7 @@ void TestMainWindow::drops()
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(group, &drop);
     QVERIFY(drop.isAccepted());
+    QVERIFY(calculated());
     QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
     QCOMPARE(child<QLineEdit>("lineEditPath")->text(), urls.first().toLocalFile());
     QCOMPARE(window->statusBar()->currentMessage(), message);
@@ -319,6 +383,7 @@ void TestMainWindow::statusTipReplacesVerdict()
 {
     window = makeWindow();
     window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
     child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
     checkVerdict(Match);
 
@@ -335,6 +400,7 @@ void TestMainWindow::languageChangeEmptiesTheChecksums()
 {
     window = makeWindow();
     window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
     child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(window.get(), &change);
@@ -541,6 +607,216 @@ void TestMainWindow::tickStartsTheAutomaticCheck()
     QTest::qWait(50);
 }
 
+bool TestMainWindow::startLongCalculation()
+{
+    window = makeWindow();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return false;
+    window->calculateChecksum(hugePath);
+    return window->isCalculating()
+        && QTest::qWaitFor([this] { return progressBar()->isVisible(); }, 5000);
+}
+
+void TestMainWindow::largeFileInTheBackground()
+{
+    window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QSignalSpy values(progressBar(), &QProgressBar::valueChanged);
+    QLabel *text = child<QLabel>("progressLabel");
+    QStringList texts;
+    connect(progressBar(), &QProgressBar::valueChanged, this,
+            [&] { texts << (text->isVisible() ? text->text() : QString()); });
+
+    window->calculateChecksum(largePath);
+    QVERIFY(window->isCalculating());
+    // Nothing shows for the first moments, then the progress.
+    QVERIFY(!progressBar()->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return progressBar()->isVisible(); }, 5000));
+    const int ticksAtProgress = ticks;
+    QVERIFY(calculated());
+    ticker.stop();
+
+    // The event loop went on while the worker read.
+    QVERIFY2(ticks > ticksAtProgress, qPrintable(QString::number(ticks)));
+    QVERIFY(!progressBar()->isVisible());
+    QVERIFY2(values.size() >= 3, qPrintable(QString::number(values.size())));
+    int previous = -1;
+    for (const QList<QVariant> &value : std::as_const(values)) {
+        QVERIFY(value.first().toInt() >= previous);
+        previous = value.first().toInt();
+    }
+    QCOMPARE(previous, 100);
+    const QRegularExpression shown(
+        QStringLiteral("^Calculating… \\d+(\\.\\d)? MiB of 512\\.0 MiB( \\(\\d+ MB/s\\))?$"));
+    bool progressTextSeen = false;
+    for (const QString &t : std::as_const(texts)) {
+        if (t.isEmpty())
+            continue;
+        QVERIFY2(shown.match(t).hasMatch(), qPrintable(t));
+        progressTextSeen = true;
+    }
+    QVERIFY(progressTextSeen);
+
+    const QString result = child<QLineEdit>("lineEditCheckSumOut")->text();
+    QCOMPARE(result, fileChecksum(0, largePath));
+    QCOMPARE(result, largeMd5);
+    checkVerdict(Incomplete);
+}
+
+void TestMainWindow::cancel_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Cancel button") << false;
+}
+
+void TestMainWindow::cancel()
+{
+    QFETCH(bool, byKey);
+    QVERIFY(startLongCalculation());
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of(""));
+    if (byKey)
+        QTest::keyClick(child<QLineEdit>("lineEditCheckSumIn"), Qt::Key_Escape);
+    else
+        child<QToolButton>("cancelButton")->click();
+
+    QVERIFY(!window->isCalculating());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!progressBar()->isVisible());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
+    // Whatever the worker still sends once it has stopped must not reach the fields.
+    window->close();
+    QCoreApplication::processEvents();
+    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QVERIFY(child<QLabel>("labelValid")->pixmap().isNull());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
+    QCOMPARE(ended.size(), 1);
+
+    // Esc without a computation changes nothing.
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
+}
+
+void TestMainWindow::newRequestWins_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("generated");
+    QTest::newRow("call") << "call" << md5Of("abc");
+    QTest::newRow("Return in the path field") << "return" << md5Of("abc");
+    QTest::newRow("drop") << "drop" << md5Of("abc");
+    QTest::newRow("algorithm changed") << "algorithm" << sha1Of("abc");
+}
+
+void TestMainWindow::newRequestWins()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, generated);
+    QVERIFY(startLongCalculation());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    if (how == QLatin1String("call")) {
+        window->calculateChecksum(abcPath);
+    } else if (how == QLatin1String("return")) {
+        path->setText(abcPath);
+        QTest::keyClick(path, Qt::Key_Return);
+    } else if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(abcPath)});
+        QGroupBox *group = child<QGroupBox>("groupBox");
+        const QPoint where = group->rect().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group, &enter);
+        QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group, &drop);
+    } else {
+        // The long file again, so the first result would not pass as the second.
+        path->setText(abcPath);
+        child<QComboBox>("comboBox")->setCurrentIndex(1);
+    }
+    QCOMPARE(started.size(), 1);
+    QVERIFY(calculated());
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+
+    // The first computation was stopped; nothing of it arrives later.
+    window->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(ended.size(), 1);
+}
+
+void TestMainWindow::verdictOfAChecksumPastedMeanwhile()
+{
+    window = makeWindow();
+    window->calculateChecksum(largePath);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    in->setText(largeMd5.toUpper());
+    QVERIFY(window->isCalculating());
+    QVERIFY(child<QLabel>("labelValid")->pixmap().isNull());
+    QVERIFY(window->statusBar()->currentMessage() != IncompleteText);
+    QVERIFY(calculated());
+    checkVerdict(Match);
+}
+
+void TestMainWindow::closeDuringCalculation()
+{
+    QVERIFY(startLongCalculation());
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 200, qPrintable(QString::number(elapsed)));
+    QVERIFY(!window->isCalculating());
+    QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::streamsAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    if (!QFileInfo::exists(fifo))
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString socketPath = dir.filePath(QStringLiteral("socket"));
+    if (!QFileInfo::exists(socketPath)) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socketPath);
+        QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        ::close(fd);
+    }
+    QTest::newRow("FIFO without a writer") << fifo;
+    QTest::newRow("socket") << socketPath;
+    QTest::newRow("endless character device") << QStringLiteral("/dev/zero");
+}
+
+void TestMainWindow::streamsAreRefused()
+{
+    QFETCH(QString, path);
+    window = makeWindow();
+    window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    window->calculateChecksum(path);
+    QVERIFY(!window->isCalculating());
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(child<QLineEdit>("lineEditPath")->text(), path);
+    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Not a regular file"));
+    QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
+}
+
 int main(int argc, char *argv[])
 {
     // Two screens: the primary one and one to its left.
@@ -555,6 +831,8 @@ int main(int argc, char *argv[])
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
+    // Sizes and rates are written the English way, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }
