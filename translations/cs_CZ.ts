@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Výpočet zrušen</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmus nastaven na %1 podle vloženého kontrolního součtu.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Berechnung abgebrochen</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algorithmus auf %1 gestellt, passend zur eingefügten Prüfsumme.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

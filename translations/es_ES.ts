@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Cálculo cancelado</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmo cambiado a %1 para coincidir con la suma de verificación pegada.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

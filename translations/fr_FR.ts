@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Calcul annulé</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algorithme réglé sur %1 pour correspondre à la somme de contrôle collée.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Calcolo annullato</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmo impostato su %1 in base al checksum incollato.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

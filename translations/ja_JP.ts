@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>計算を中止しました</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>貼り付けたチェックサムに合わせてアルゴリズムを %1 に設定しました。</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

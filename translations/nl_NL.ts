@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Berekening geannuleerd</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritme ingesteld op %1, passend bij de geplakte controlesom.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Obliczanie anulowane</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Ustawiono algorytm %1 zgodnie z wklejoną sumą kontrolną.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Cálculo cancelado</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmo definido como %1 para corresponder à soma de verificação colada.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

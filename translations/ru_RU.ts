@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Вычисление отменено</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Выбран алгоритм %1 по вставленной контрольной сумме.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Beräkningen avbröts</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmen ändrades till %1 för att passa den inklistrade kontrollsumman.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

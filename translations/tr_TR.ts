@@ -205,6 +205,10 @@
         <source>Calculation cancelled</source>
         <translation>Hesaplama iptal edildi</translation>
     </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritma, yapıştırılan sağlama toplamına uygun olarak %1 olarak ayarlandı.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -8,6 +8,7 @@
 #include "dialogoptions.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
+#include "pastedchecksum.h"
 #include "platform.h"
 #include "versioncheck.h"
 
@@ -126,8 +127,15 @@ void MainWindow::initialize()
                           int(HashAlgorithm::Md5));
     ui->comboBox->addItem(QStringLiteral("SHA-1 (Secure Hashing Algorithm)"),
                           int(HashAlgorithm::Sha1));
+    ui->comboBox->addItem(QStringLiteral("SHA-256 (Secure Hash Algorithm 2)"),
+                          int(HashAlgorithm::Sha256));
+    ui->comboBox->addItem(QStringLiteral("SHA-512 (Secure Hash Algorithm 2)"),
+                          int(HashAlgorithm::Sha512));
 
     connect(ui->lineEditCheckSumIn, &QLineEdit::textChanged, this, &MainWindow::updateChecksumIn);
+    connect(ui->lineEditCheckSumIn, &QLineEdit::textEdited, this, &MainWindow::checksumInEdited);
+    connect(ui->lineEditCheckSumIn, &QLineEdit::editingFinished, this,
+            [this] { matchAlgorithmToChecksum(false); });
     connect(ui->lineEditPath, &QLineEdit::returnPressed, this, &MainWindow::lineEditEnter);
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &MainWindow::comboBoxChanged);
 
@@ -273,8 +281,43 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+void MainWindow::checksumInEdited(const QString &text)
+{
+    // Typing brings one character at a time; a paste or a drop brings more at once. Typing
+    // a checksum passes through the shorter lengths and must not switch on the way.
+    if (pastedchecksum::insertedLength(checksumInBefore, text) > 1)
+        matchAlgorithmToChecksum(true);
+}
+
+void MainWindow::matchAlgorithmToChecksum(bool pasted)
+{
+    QLineEdit *field = ui->lineEditCheckSumIn;
+    if (pasted) {
+        const QString checksum = pastedchecksum::extract(
+            field->text(), QFileInfo(ui->lineEditPath->text()).fileName());
+        // The field shows what is compared.
+        if (!checksum.isNull())
+            field->setText(checksum);
+    } else if (field->text().trimmed() == matchedChecksum) {
+        // Nothing new since the last match: a choice made by hand meanwhile stays.
+        return;
+    }
+    matchedChecksum = field->text().trimmed();
+
+    const int algorithm = pastedchecksum::algorithmOf(matchedChecksum);
+    const int index = ui->comboBox->findData(algorithm);
+    if (algorithm < 0 || index < 0 || index == ui->comboBox->currentIndex())
+        return;
+    // Recomputes the file, as any change of the item does.
+    ui->comboBox->setCurrentIndex(index);
+    statusBar()->showMessage(tr("Algorithm set to %1 to match the pasted checksum.")
+                                 .arg(pastedchecksum::algorithmName(algorithm)));
+    statusBar()->setStyleSheet(HintStyle);
+}
+
 void MainWindow::updateChecksumIn(const QString &)
 {
+    checksumInBefore = ui->lineEditCheckSumIn->text();
     // The comparison waits for the result; the progress owns the status bar meanwhile.
     if (calculating) {
         ui->labelValid->setPixmap(QPixmap());

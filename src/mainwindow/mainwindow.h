@@ -59,6 +59,7 @@ protected:
 protected slots:
     void on_toolButtonFolder_clicked();
     void updateChecksumIn(const QString &text);
+    void checksumInEdited(const QString &text);
     void lineEditEnter();
     void comboBoxChanged(int index);
     void mousePressEvent(QMouseEvent *e) override;
@@ -72,6 +73,9 @@ private:
     friend class Application;
 
     void storeOptions();
+    // Selects the algorithm whose length the expected checksum has; pasted text is first
+    // cut down to the checksum it holds.
+    void matchAlgorithmToChecksum(bool pasted);
     void createProgressPanel();
     void retranslateProgressPanel();
     void showProgress(quint64 generation, qint64 bytesRead, qint64 elapsedMs);
@@ -86,6 +90,10 @@ private:
     Ui::MainWindow *ui;
     QPoint dragPosition;
     QTimer timer;
+    // The expected-checksum field before its latest change, and its text when the
+    // algorithm was last matched to it.
+    QString checksumInBefore;
+    QString matchedChecksum;
 
     QThread workerThread;
     std::unique_ptr<ChecksumWorker> worker;

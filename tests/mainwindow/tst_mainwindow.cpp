@@ -6,6 +6,7 @@
 #include "versioncheck.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -68,6 +69,17 @@ QString sha1Of(const QByteArray &data)
         QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex().toUpper());
 }
 
+QString hexOf(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, algorithm).toHex());
+}
+
+QString algorithmMessage(const char *name)
+{
+    return QStringLiteral("Algorithm set to %1 to match the pasted checksum.")
+        .arg(QLatin1String(name));
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -106,6 +118,11 @@ private slots:
     void closeDuringCalculation();
     void streamsAreRefused_data();
     void streamsAreRefused();
+    void pasteSelectsTheAlgorithm_data();
+    void pasteSelectsTheAlgorithm();
+    void dropSelectsTheAlgorithm();
+    void switchRecomputesOnce();
+    void typingNeverSwitches();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -122,6 +139,8 @@ private:
     }
     void runWhenPopupOpens(const std::function<void(QMenu *)> &action);
 
+    // Shows the window, active, with the MD5 of abc.txt computed.
+    [[nodiscard]] bool showWithAbc();
     // Shows the window and starts an endless-looking computation, with its progress shown.
     [[nodiscard]] bool startLongCalculation();
     QProgressBar *progressBar() const { return child<QProgressBar>("progressBar"); }
@@ -214,11 +233,15 @@ void TestMainWindow::formAtStart()
     window = makeWindow();
     QCOMPARE(window->minimumWidth(), 600);
     QComboBox *combo = child<QComboBox>("comboBox");
-    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->count(), 4);
     QCOMPARE(combo->itemText(0), QStringLiteral("MD5  (Message-Digest Algorithm)"));
     QCOMPARE(combo->itemData(0), QVariant(0));
     QCOMPARE(combo->itemText(1), QStringLiteral("SHA-1 (Secure Hashing Algorithm)"));
     QCOMPARE(combo->itemData(1), QVariant(1));
+    QCOMPARE(combo->itemText(2), QStringLiteral("SHA-256 (Secure Hash Algorithm 2)"));
+    QCOMPARE(combo->itemData(2), QVariant(2));
+    QCOMPARE(combo->itemText(3), QStringLiteral("SHA-512 (Secure Hash Algorithm 2)"));
+    QCOMPARE(combo->itemData(3), QVariant(3));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#444"));
     // The start-up's first call has no file: it only compares.
@@ -815,6 +838,194 @@ void TestMainWindow::streamsAreRefused()
     QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Not a regular file"));
     QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
+}
+
+bool TestMainWindow::showWithAbc()
+{
+    window = makeWindow();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return false;
+    window->calculateChecksum(abcPath);
+    return calculated() && child<QComboBox>("comboBox")->currentIndex() == 0;
+}
+
+void TestMainWindow::pasteSelectsTheAlgorithm_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("algorithm");
+
+    const QString md5 = md5Of("abc");
+    const QString sha1 = sha1Of("abc").toLower();
+    const QString sha256 = hexOf("abc", QCryptographicHash::Sha256);
+    const QString sha512 = hexOf("abc", QCryptographicHash::Sha512);
+    QTest::newRow("bare MD5, the current one") << md5 << md5 << 0;
+    QTest::newRow("bare SHA-1") << sha1 << sha1 << 1;
+    QTest::newRow("bare SHA-256") << sha256 << sha256 << 2;
+    QTest::newRow("bare SHA-512") << sha512 << sha512 << 3;
+    QTest::newRow("upper case") << sha256.toUpper() << sha256.toUpper() << 2;
+    QTest::newRow("mixed case") << sha1.left(20).toUpper() + sha1.mid(20)
+                                << sha1.left(20).toUpper() + sha1.mid(20) << 1;
+    QTest::newRow("blanks around") << "  " + sha1 + "\t"
+                                   << "  " + sha1 + "\t" << 1;
+    QTest::newRow("BSD format") << "SHA256 (abc.txt) = " + sha256 << sha256 << 2;
+    QTest::newRow("coreutils format") << sha512 + "  abc.txt" << sha512 << 3;
+    QTest::newRow("prefix") << "sha256:" + sha256 << sha256 << 2;
+    QTest::newRow("label") << "SHA1: " + sha1.toUpper() << sha1.toUpper() << 1;
+    QTest::newRow("MD5 label, the current one") << "MD5: " + md5 << md5 << 0;
+
+    const QString list = sha256 + "  other.txt\n" + hexOf("x", QCryptographicHash::Sha256)
+        + "  abc.txt\n" + sha1 + "  abc.txt.sig\n";
+    QTest::newRow("list with the file's name")
+        << list << hexOf("x", QCryptographicHash::Sha256) << 2;
+    const QString foreign = sha256 + "  other.txt\n" + sha1 + "  more.txt";
+    QTest::newRow("list without the file's name") << foreign << foreign << 0;
+    QTest::newRow("line breaks around") << "\n" + sha1 + "\r\n"
+                                        << "\n" + sha1 + "\r\n"
+                                        << 1;
+
+    QTest::newRow("no hex") << "Checksums are on the download page"
+                            << "Checksums are on the download page" << 0;
+    QTest::newRow("wrong length") << sha256.left(63) << sha256.left(63) << 0;
+    QTest::newRow("wrong length with a label") << "SHA256: " + sha256 + "0"
+                                               << "SHA256: " + sha256 + "0" << 0;
+    // The field holds at most 32767 characters; what it keeps is all that counts.
+    const QString megabytes = QString(3 << 20, QLatin1Char('x')) + sha1;
+    QTest::newRow("megabytes") << megabytes << megabytes.left(32767) << 0;
+    QString longList;
+    for (int i = 0; longList.size() < 32700; ++i)
+        longList += QStringLiteral("%1  file-%2.txt\n").arg(sha256).arg(i);
+    QTest::newRow("long list, the file last")
+        << longList + sha1 + "  abc.txt" << (longList + sha1 + "  abc.txt").left(32767) << 0;
+}
+
+void TestMainWindow::pasteSelectsTheAlgorithm()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QFETCH(int, algorithm);
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    in->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keySequence(in, QKeySequence::Paste);
+
+    QCOMPARE(in->text(), field);
+    QCOMPARE(child<QComboBox>("comboBox")->currentData().toInt(), algorithm);
+    const bool switched = algorithm != 0;
+    QCOMPARE(started.size(), switched ? 1 : 0);
+    if (switched) {
+        QCOMPARE(started.first().at(1).toInt(), algorithm);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 algorithmMessage(algorithm == 1       ? "SHA-1"
+                                      : algorithm == 2 ? "SHA-256"
+                                                       : "SHA-512"));
+        QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
+    }
+    QVERIFY(calculated());
+    if (!switched)
+        checkVerdict(field == md5Of("abc") ? Match : NoMatch);
+
+    // Leaving the field is the end of the editing: it finds nothing new.
+    child<QLineEdit>("lineEditPath")->setFocus();
+    QCOMPARE(started.size(), switched ? 1 : 0);
+}
+
+void TestMainWindow::dropSelectsTheAlgorithm()
+{
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QMimeData data;
+    data.setText("SHA1 (abc.txt) = " + sha1Of("abc"));
+    const QPoint where = in->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(in, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(in, &move);
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(in, &drop);
+
+    QCOMPARE(in->text(), sha1Of("abc"));
+    QCOMPARE(child<QComboBox>("comboBox")->currentIndex(), 1);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(calculated());
+    checkVerdict(Match);
+}
+
+void TestMainWindow::switchRecomputesOnce()
+{
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QApplication::clipboard()->setText(sha1Of("abc").toLower() + "  abc.txt\n");
+    QTest::keySequence(in, QKeySequence::Paste);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first(), (QList<QVariant>{abcPath, 1}));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    // The verdict replaces the note about the switch, case ignored.
+    checkVerdict(Match);
+
+    // Back to MD5 by pasting an MD5 the file does not have.
+    QApplication::clipboard()->setText(md5Of("abd"));
+    in->selectAll();
+    QTest::keySequence(in, QKeySequence::Paste);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(child<QComboBox>("comboBox")->currentIndex(), 0);
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), md5Of("abc"));
+    checkVerdict(NoMatch);
+}
+
+void TestMainWindow::typingNeverSwitches()
+{
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QComboBox *combo = child<QComboBox>("comboBox");
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    const QString sha256 = hexOf("abc", QCryptographicHash::Sha256);
+
+    // On its way to 64 digits the text passes the MD5 and SHA-1 lengths.
+    in->setFocus();
+    QTest::keyClicks(in, sha256);
+    QCOMPARE(in->text(), sha256);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(started.size(), 0);
+    // Return ends the editing.
+    QTest::keyClick(in, Qt::Key_Return);
+    QCOMPARE(combo->currentIndex(), 2);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(window->statusBar()->currentMessage(), algorithmMessage("SHA-256"));
+    QVERIFY(calculated());
+
+    // A choice by hand stays until the next paste, whatever the field's editing ends.
+    combo->setCurrentIndex(0);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 2);
+    QTest::keyClick(in, Qt::Key_Return);
+    path->setFocus();
+    in->setFocus();
+    QTest::keyClick(in, Qt::Key_End);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(started.size(), 2);
+
+    // Typed over and left: the focus leaving ends the editing.
+    in->selectAll();
+    QTest::keyClicks(in, sha1Of("abc"));
+    QCOMPARE(combo->currentIndex(), 0);
+    path->setFocus();
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(started.size(), 3);
+    QVERIFY(calculated());
+    checkVerdict(Match);
 }
 
 int main(int argc, char *argv[])
