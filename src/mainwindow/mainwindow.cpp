@@ -80,7 +80,9 @@ void MainWindow::createProgressPanel()
     progressPanel = new QWidget(statusBar());
     progressPanel->setObjectName(QStringLiteral("progressPanel"));
     auto *layout = new QHBoxLayout(progressPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The status bar draws its messages 6 pixels in and its items 2: the text lines up with
+    // the messages that come before and after it.
+    layout->setContentsMargins(4, 0, 0, 0);
     progressLabel = new QLabel(progressPanel);
     progressLabel->setObjectName(QStringLiteral("progressLabel"));
     // The text gives way to the bar and the button, never the window's width to the text.
