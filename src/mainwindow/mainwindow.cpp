@@ -6,7 +6,6 @@
 #include "checksumworker.h"
 #include "configstore.h"
 #include "dialogoptions.h"
-#include "filechecksum.h"
 #include "hashalgorithm.h"
 #include "pastedchecksum.h"
 #include "platform.h"
