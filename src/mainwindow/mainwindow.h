@@ -78,9 +78,9 @@ private:
     void matchAlgorithmToChecksum(bool pasted);
     void createProgressPanel();
     void retranslateProgressPanel();
-    void showProgress(quint64 generation, qint64 bytesRead, qint64 elapsedMs);
-    void showResult(quint64 generation, const QString &checksum);
-    void showFailure(quint64 generation, const QString &error);
+    void showProgress(quint64 request, qint64 bytesRead, qint64 elapsedMs);
+    void showResult(quint64 request, const QString &checksum);
+    void showFailure(quint64 request, const QString &error);
     void updateProgressText();
     // Leaves the computing state; the caller says what the status bar shows next.
     void endCalculation();
