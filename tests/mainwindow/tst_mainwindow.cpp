@@ -114,6 +114,7 @@ private slots:
     void cancel();
     void newRequestWins_data();
     void newRequestWins();
+    void finishedResultOfAnOlderRequestIsDropped();
     void verdictOfAChecksumPastedMeanwhile();
     void closeDuringCalculation();
     void streamsAreRefused_data();
@@ -774,6 +775,23 @@ void TestMainWindow::newRequestWins()
     window->close();
     QCoreApplication::processEvents();
     QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(ended.size(), 1);
+}
+
+void TestMainWindow::finishedResultOfAnOlderRequestIsDropped()
+{
+    window = makeWindow();
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    window->calculateChecksum(abcPath);
+    // The worker finishes the first request while this thread is busy, so its result
+    // waits in the queue when the second request starts.
+    QThread::msleep(100);
+    child<QComboBox>("comboBox")->setCurrentIndex(1);
+    QVERIFY(calculated());
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    window->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
     QCOMPARE(ended.size(), 1);
 }
 
