@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Vždy navrchu</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Výpočet… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Výpočet… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Výpočet… %1 z %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Výpočet… %1 z %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Zastavit výpočet (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Není běžný soubor</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Výpočet zrušen</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmus nastaven na %1 podle vloženého kontrolního součtu.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Berechnung… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Berechnung… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Berechnung… %1 von %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Berechnung… %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Berechnung anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Berechnung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algorithmus auf %1 gestellt, passend zur eingefügten Prüfsumme.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

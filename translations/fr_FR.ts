@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Toujours au premier plan</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Calcul… %1 (%2 Mo/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Calcul… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Calcul… %1 sur %2 (%3 Mo/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Calcul… %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Arrêter le calcul (Échap)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Calcul annulé</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algorithme réglé sur %1 pour correspondre à la somme de contrôle collée.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

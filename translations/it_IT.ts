@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Sempre in primo piano</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Calcolo… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Calcolo… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Calcolo… %1 di %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Calcolo… %1 di %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Interrompi il calcolo (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Calcolo annullato</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmo impostato su %1 in base al checksum incollato.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>常に手前に表示</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>計算中… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>計算中… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>計算中… %1 / %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>計算中… %1 / %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>計算を中止 (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>計算を中止しました</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>貼り付けたチェックサムに合わせてアルゴリズムを %1 に設定しました。</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

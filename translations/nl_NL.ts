@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Altijd op voorgrond</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Berekenen… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Berekenen… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Berekenen… %1 van %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Berekenen… %1 van %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Berekening stoppen (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Berekening geannuleerd</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritme ingesteld op %1, passend bij de geplakte controlesom.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

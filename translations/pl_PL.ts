@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Zawsze na wierzchu</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Obliczanie… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Obliczanie… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Obliczanie… %1 z %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Obliczanie… %1 z %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Zatrzymaj obliczanie (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Obliczanie anulowane</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Ustawiono algorytm %1 zgodnie z wklejoną sumą kontrolną.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Sempre visível</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Calculando… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Calculando… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Calculando… %1 de %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Calculando… %1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Interromper o cálculo (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Cálculo cancelado</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmo definido como %1 para corresponder à soma de verificação colada.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Поверх всех окон</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Вычисление… %1 (%2 МБ/с)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Вычисление… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Вычисление… %1 из %2 (%3 МБ/с)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Вычисление… %1 из %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Остановить вычисление (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Вычисление отменено</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Выбран алгоритм %1 по вставленной контрольной сумме.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

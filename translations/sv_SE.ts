@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Alltid överst</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Beräknar… %1 (%2 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Beräknar… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Beräknar… %1 av %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Beräknar… %1 av %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Stoppa beräkningen (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Beräkningen avbröts</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritmen ändrades till %1 för att passa den inklistrade kontrollsumman.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,42 @@
         <source>Stay On Top</source>
         <translation>Her zaman üstte</translation>
     </message>
+    <message>
+        <source>Calculating… %1 (%2 MB/s)</source>
+        <translation>Hesaplanıyor… %1 (%2 MB/sn)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1</source>
+        <translation>Hesaplanıyor… %1</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2 (%3 MB/s)</source>
+        <translation>Hesaplanıyor… %1 / %2 (%3 MB/sn)</translation>
+    </message>
+    <message>
+        <source>Calculating… %1 of %2</source>
+        <translation>Hesaplanıyor… %1 / %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Stop the calculation (Esc)</source>
+        <translation>Hesaplamayı durdur (Esc)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Calculation cancelled</source>
+        <translation>Hesaplama iptal edildi</translation>
+    </message>
+    <message>
+        <source>Algorithm set to %1 to match the pasted checksum.</source>
+        <translation>Algoritma, yapıştırılan sağlama toplamına uygun olarak %1 olarak ayarlandı.</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

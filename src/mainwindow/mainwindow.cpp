@@ -2,24 +2,31 @@
 #include "ui_mainwindow.h"
 
 #include "buildconfig.h"
+#include "calculationprogress.h"
+#include "checksumworker.h"
 #include "configstore.h"
 #include "dialogoptions.h"
-#include "filechecksum.h"
 #include "hashalgorithm.h"
+#include "pastedchecksum.h"
+#include "platform.h"
 #include "versioncheck.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
+#include <QToolButton>
 #include <QUrl>
-
-#include <memory>
 
 namespace {
 
@@ -30,6 +37,9 @@ constexpr int ticksPerDay = 432000;
 
 const QString NeutralStyle = QStringLiteral("color:#444");
 const QString HintStyle = QStringLiteral("color:#33a");
+
+// How long a computation runs before the status bar shows its progress.
+constexpr int ProgressDelay = 150;
 
 QString firstLocalPath(const QMimeData *data)
 {
@@ -45,15 +55,70 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , ui(new Ui::MainWindow)
     , dragPosition(0, 0)
+    , worker(std::make_unique<ChecksumWorker>())
 {
     ui->setupUi(this);
+    createProgressPanel();
+
+    worker->moveToThread(&workerThread);
+    connect(worker.get(), &ChecksumWorker::progressed, this, &MainWindow::showProgress);
+    connect(worker.get(), &ChecksumWorker::finished, this, &MainWindow::showResult);
+    connect(worker.get(), &ChecksumWorker::failed, this, &MainWindow::showFailure);
 }
 
 MainWindow::~MainWindow()
 {
     timer.stop();
+    stopWorker();
     saveSettings();
     delete ui;
+}
+
+void MainWindow::createProgressPanel()
+{
+    progressPanel = new QWidget(statusBar());
+    progressPanel->setObjectName(QStringLiteral("progressPanel"));
+    auto *layout = new QHBoxLayout(progressPanel);
+    // The status bar draws its messages 6 pixels in and its items 2: the text lines up with
+    // the messages that come before and after it.
+    layout->setContentsMargins(4, 0, 0, 0);
+    progressLabel = new QLabel(progressPanel);
+    progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    // The text gives way to the bar and the button, never the window's width to the text.
+    progressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    progressBar = new QProgressBar(progressPanel);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setFixedWidth(120);
+    progressBar->setMaximumHeight(16);
+    cancelButton = new QToolButton(progressPanel);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(progressLabel, 1);
+    layout->addWidget(progressBar);
+    layout->addWidget(cancelButton);
+    retranslateProgressPanel();
+    // A normal status bar item: a status tip covers it for a moment, as it covers messages.
+    statusBar()->addWidget(progressPanel, 1);
+    progressPanel->hide();
+    connect(cancelButton, &QToolButton::clicked, this, &MainWindow::cancelCalculation);
+
+    cancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelShortcut->setEnabled(false);
+    connect(cancelShortcut, &QShortcut::activated, this, &MainWindow::cancelCalculation);
+
+    progressDelay.setSingleShot(true);
+    progressDelay.setInterval(ProgressDelay);
+    connect(&progressDelay, &QTimer::timeout, this, [this] {
+        statusBar()->clearMessage();
+        progressPanel->show();
+        updateProgressText();
+    });
+}
+
+void MainWindow::retranslateProgressPanel()
+{
+    cancelButton->setText(tr("Cancel"));
+    cancelButton->setToolTip(tr("Stop the calculation (Esc)"));
 }
 
 void MainWindow::initialize()
@@ -63,8 +128,15 @@ void MainWindow::initialize()
                           int(HashAlgorithm::Md5));
     ui->comboBox->addItem(QStringLiteral("SHA-1 (Secure Hashing Algorithm)"),
                           int(HashAlgorithm::Sha1));
+    ui->comboBox->addItem(QStringLiteral("SHA-256 (Secure Hash Algorithm 2)"),
+                          int(HashAlgorithm::Sha256));
+    ui->comboBox->addItem(QStringLiteral("SHA-512 (Secure Hash Algorithm 2)"),
+                          int(HashAlgorithm::Sha512));
 
     connect(ui->lineEditCheckSumIn, &QLineEdit::textChanged, this, &MainWindow::updateChecksumIn);
+    connect(ui->lineEditCheckSumIn, &QLineEdit::textEdited, this, &MainWindow::checksumInEdited);
+    connect(ui->lineEditCheckSumIn, &QLineEdit::editingFinished, this,
+            [this] { matchAlgorithmToChecksum(false); });
     connect(ui->lineEditPath, &QLineEdit::returnPressed, this, &MainWindow::lineEditEnter);
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &MainWindow::comboBoxChanged);
 
@@ -77,26 +149,181 @@ void MainWindow::initialize()
 
 void MainWindow::calculateChecksum(const QString &path)
 {
-    updateChecksumIn(QString());
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        updateChecksumIn(QString());
         return;
+    }
 
     ui->lineEditPath->setText(path);
     const int algorithm = ui->comboBox->currentData().toInt();
-    try {
-        ui->lineEditCheckSumOut->setText(fileChecksum(algorithm, path));
-        updateChecksumIn(QString());
-    } catch (const QString &error) {
-        statusBar()->showMessage(error);
+    // Whatever still runs belongs to an older request: it stops, and its result is dropped.
+    worker->setWanted(++generation);
+    // Nothing of the previous file may stand beside the new path.
+    ui->lineEditCheckSumOut->clear();
+    ui->labelValid->setPixmap(QPixmap());
+    statusBar()->clearMessage();
+    statusBar()->setStyleSheet(NeutralStyle);
+
+    // Opening a FIFO without a writer would hold the worker for good, and a character
+    // device such as /dev/zero never ends. Block devices are stored data and are read.
+    if (platform::isStream(path.toStdString())) {
+        if (calculating)
+            endCalculation();
+        statusBar()->showMessage(tr("Not a regular file"));
         statusBar()->setStyleSheet(HintStyle);
-        // Nothing of the previous file may stand beside a path that was not read.
-        ui->lineEditCheckSumOut->clear();
-        ui->labelValid->setPixmap(QPixmap());
+        emit calculationEnded();
+        return;
     }
+
+    const QFileInfo info(path);
+    calculationSize = info.isFile() ? info.size() : -1;
+    calculationRead = 0;
+    calculationElapsed = 0;
+    if (!progressPanel->isVisible())
+        progressDelay.start();
+    calculating = true;
+    cancelShortcut->setEnabled(true);
+    updateProgressText();
+
+    if (!workerThread.isRunning())
+        workerThread.start();
+    ChecksumWorker *target = worker.get();
+    QMetaObject::invokeMethod(
+        target,
+        [target, request = generation, algorithm, path] {
+            target->compute(request, algorithm, path);
+        },
+        Qt::QueuedConnection);
+    emit calculationStarted(path, algorithm);
+}
+
+void MainWindow::cancelCalculation()
+{
+    if (!calculating)
+        return;
+    worker->setWanted(++generation);
+    endCalculation();
+    statusBar()->showMessage(tr("Calculation cancelled"));
+    statusBar()->setStyleSheet(HintStyle);
+    emit calculationEnded();
+}
+
+void MainWindow::showProgress(quint64 request, qint64 bytesRead, qint64 elapsedMs)
+{
+    if (request != generation || !calculating)
+        return;
+    calculationRead = bytesRead;
+    calculationElapsed = elapsedMs;
+    updateProgressText();
+}
+
+void MainWindow::updateProgressText()
+{
+    const int percent = calculationprogress::percent(calculationRead, calculationSize);
+    if (percent < 0) {
+        // A busy bar: there is no end to measure against.
+        progressBar->setRange(0, 0);
+    } else {
+        progressBar->setRange(0, 100);
+        progressBar->setValue(percent);
+    }
+    const QLocale here = locale();
+    QString text = calculationprogress::text(here, calculationRead, calculationSize,
+                                             calculationElapsed, true);
+    if (progressLabel->fontMetrics().horizontalAdvance(text) > progressLabel->width())
+        text = calculationprogress::text(here, calculationRead, calculationSize, calculationElapsed,
+                                         false);
+    progressLabel->setText(text);
+}
+
+void MainWindow::showResult(quint64 request, const QString &checksum)
+{
+    if (request != generation || !calculating)
+        return;
+    if (calculationSize >= 0)
+        progressBar->setValue(100);
+    endCalculation();
+    ui->lineEditCheckSumOut->setText(checksum);
+    updateChecksumIn(QString());
+    emit calculationEnded();
+}
+
+void MainWindow::showFailure(quint64 request, const QString &error)
+{
+    if (request != generation || !calculating)
+        return;
+    endCalculation();
+    statusBar()->showMessage(error);
+    statusBar()->setStyleSheet(HintStyle);
+    emit calculationEnded();
+}
+
+void MainWindow::endCalculation()
+{
+    calculating = false;
+    progressDelay.stop();
+    progressPanel->hide();
+    cancelShortcut->setEnabled(false);
+}
+
+void MainWindow::stopWorker()
+{
+    worker->setWanted(++generation);
+    workerThread.quit();
+    workerThread.wait();
+    if (calculating)
+        endCalculation();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The teardown that follows writes the settings; it must not wait for a long file.
+    stopWorker();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::checksumInEdited(const QString &text)
+{
+    // Typing brings one character at a time; a paste or a drop brings more at once. Typing
+    // a checksum passes through the shorter lengths and must not switch on the way.
+    if (pastedchecksum::insertedLength(checksumInBefore, text) > 1)
+        matchAlgorithmToChecksum(true);
+}
+
+void MainWindow::matchAlgorithmToChecksum(bool pasted)
+{
+    QLineEdit *field = ui->lineEditCheckSumIn;
+    if (pasted) {
+        const QString checksum = pastedchecksum::extract(
+            field->text(), QFileInfo(ui->lineEditPath->text()).fileName());
+        // The field shows what is compared.
+        if (!checksum.isNull())
+            field->setText(checksum);
+    } else if (field->text().trimmed() == matchedChecksum) {
+        // Nothing new since the last match: a choice made by hand meanwhile stays.
+        return;
+    }
+    matchedChecksum = field->text().trimmed();
+
+    const int algorithm = pastedchecksum::algorithmOf(matchedChecksum);
+    const int index = ui->comboBox->findData(algorithm);
+    if (algorithm < 0 || index < 0 || index == ui->comboBox->currentIndex())
+        return;
+    // Recomputes the file, as any change of the item does.
+    ui->comboBox->setCurrentIndex(index);
+    statusBar()->showMessage(tr("Algorithm set to %1 to match the pasted checksum.")
+                                 .arg(pastedchecksum::algorithmName(algorithm)));
+    statusBar()->setStyleSheet(HintStyle);
 }
 
 void MainWindow::updateChecksumIn(const QString &)
 {
+    checksumInBefore = ui->lineEditCheckSumIn->text();
+    // The comparison waits for the result; the progress owns the status bar meanwhile.
+    if (calculating) {
+        ui->labelValid->setPixmap(QPixmap());
+        return;
+    }
     // Text copied from a web page often brings blanks or a line break along.
     const QString expected = ui->lineEditCheckSumIn->text().trimmed();
     const QString generated = ui->lineEditCheckSumOut->text();
@@ -151,6 +378,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslateProgressPanel();
         event->accept();
         return;
     }

@@ -2,7 +2,16 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
+
+class ChecksumWorker;
+class QLabel;
+class QProgressBar;
+class QShortcut;
+class QToolButton;
 
 namespace Ui {
 class MainWindow;
@@ -19,9 +28,13 @@ public:
 
     // Second construction step: algorithm list, connections, saved geometry.
     void initialize();
-    // Computes the checksum of the file at path and shows the verdict; an empty path only
-    // compares the two fields.
+    // Starts computing the checksum of the file at path on the worker thread, cancelling
+    // any computation still running, and shows the verdict when the result arrives; an
+    // empty path only compares the two fields.
     void calculateChecksum(const QString &path);
+    // Stops the running computation and says so; nothing of it reaches the fields.
+    void cancelCalculation();
+    bool isCalculating() const { return calculating; }
     void restoreSettings();
     void saveSettings();
     void showWindowMenu(QContextMenuEvent *event, const QStringList &labels);
@@ -29,8 +42,15 @@ public:
     // The menu item that an opacity checks: 0 to 3 for 25 % to 100 %.
     static int opacityMenuIndex(double opacity);
 
+signals:
+    // A computation was handed to the worker thread.
+    void calculationStarted(const QString &path, int algorithm);
+    // The computation ended with a checksum, a failure or a cancel.
+    void calculationEnded();
+
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -39,6 +59,7 @@ protected:
 protected slots:
     void on_toolButtonFolder_clicked();
     void updateChecksumIn(const QString &text);
+    void checksumInEdited(const QString &text);
     void lineEditEnter();
     void comboBoxChanged(int index);
     void mousePressEvent(QMouseEvent *e) override;
@@ -52,8 +73,41 @@ private:
     friend class Application;
 
     void storeOptions();
+    // Selects the algorithm whose length the expected checksum has; pasted text is first
+    // cut down to the checksum it holds.
+    void matchAlgorithmToChecksum(bool pasted);
+    void createProgressPanel();
+    void retranslateProgressPanel();
+    void showProgress(quint64 request, qint64 bytesRead, qint64 elapsedMs);
+    void showResult(quint64 request, const QString &checksum);
+    void showFailure(quint64 request, const QString &error);
+    void updateProgressText();
+    // Leaves the computing state; the caller says what the status bar shows next.
+    void endCalculation();
+    // Cancels whatever runs and joins the worker thread.
+    void stopWorker();
 
     Ui::MainWindow *ui;
     QPoint dragPosition;
     QTimer timer;
+    // The expected-checksum field before its latest change, and its text when the
+    // algorithm was last matched to it.
+    QString checksumInBefore;
+    QString matchedChecksum;
+
+    QThread workerThread;
+    std::unique_ptr<ChecksumWorker> worker;
+    // Numbers the requests; only the result of the latest may reach the fields.
+    quint64 generation = 0;
+    bool calculating = false;
+    qint64 calculationSize = -1;
+    qint64 calculationRead = 0;
+    qint64 calculationElapsed = 0;
+    // Computations shorter than its interval show no progress at all.
+    QTimer progressDelay;
+    QWidget *progressPanel = nullptr;
+    QLabel *progressLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QToolButton *cancelButton = nullptr;
+    QShortcut *cancelShortcut = nullptr;
 };

@@ -36,6 +36,10 @@ void copyOwnership(const std::string &path, int descriptor);
 // Shows the last-resort error box. Works without an application object.
 void showFatalError(const char *caption, const char *text);
 
+// True when the path names a stream rather than stored data: a FIFO, a socket or a
+// character device. Such a thing may never end, and opening a FIFO waits for a writer.
+bool isStream(const std::string &path);
+
 // Calls handler when the system asks the program to end (a termination signal, a
 // logoff). Call once the application object exists; the handler must be thread-safe.
 void installTerminationHandler(void (*handler)());

@@ -106,6 +106,14 @@ void showFatalError(const char *caption, const char *text)
     box.exec();
 }
 
+bool isStream(const std::string &path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || S_ISCHR(status.st_mode);
+}
+
 void installTerminationHandler(void (*handler)())
 {
     if (terminationHandler || !QCoreApplication::instance())

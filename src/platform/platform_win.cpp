@@ -113,6 +113,20 @@ void showFatalError(const char *caption, const char *text)
     ::MessageBoxA(nullptr, text, caption, MB_ICONERROR | MB_OK);
 }
 
+bool isStream(const std::string &path)
+{
+    // No access rights asked: this opens the entry only to learn its type.
+    const HANDLE handle = ::CreateFileW(fromUtf8(path).c_str(), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                        nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = ::GetFileType(handle);
+    ::CloseHandle(handle);
+    return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
 void installTerminationHandler(void (*handler)())
 {
     void (*expected)() = nullptr;

@@ -26,6 +26,8 @@ private slots:
     void terminationDuringStartupKeepsOpacity();
     void unreadableSettingsKept_data();
     void unreadableSettingsKept();
+    void terminationDuringCalculation_data();
+    void terminationDuringCalculation();
 
 private:
     struct Result
@@ -182,7 +184,7 @@ void TestKsvProcess::portableWithoutWriteAccess()
 namespace {
 
 // Starts the windowed program on the offscreen platform with its own settings folder.
-void startWindowed(QProcess &process, const QString &configHome)
+void startWindowed(QProcess &process, const QString &configHome, const QStringList &arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -193,7 +195,7 @@ void startWindowed(QProcess &process, const QString &configHome)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(KSV_PATH), QStringList());
+    process.start(QStringLiteral(KSV_PATH), arguments);
 }
 
 bool waitForLine(QProcess &process, QString &output, const QString &line, int timeout = 20000)
@@ -336,6 +338,58 @@ void TestKsvProcess::unreadableSettingsKept()
     const QMap<QString, QString> values = readSettings(configHome.path());
     QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("true"));
     QCOMPARE(values.value(QStringLiteral("Window/Opacity")), QString());
+}
+
+void TestKsvProcess::terminationDuringCalculation_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("file");
+    // Sparse: the file takes no room, and reading it takes seconds.
+    const QString large = dir.filePath(QStringLiteral("six.img"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(6ll << 30));
+    QTest::newRow("SIGTERM, 6 GiB file") << int(SIGTERM) << large;
+    QTest::newRow("SIGINT, 6 GiB file") << int(SIGINT) << large;
+    QTest::newRow("SIGHUP, 6 GiB file") << int(SIGHUP) << large;
+    QTest::newRow("SIGTERM, endless device") << int(SIGTERM) << QStringLiteral("/dev/zero");
+}
+
+void TestKsvProcess::terminationDuringCalculation()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, file);
+    QTemporaryDir configHome;
+    const QString configDir = configHome.filePath(QStringLiteral("Tarnwick/Kestrune/config"));
+    QVERIFY(QDir().mkpath(configDir));
+    QFile settings(configDir + QStringLiteral("/global.xml"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("<Settings><IsFirstStart>false</IsFirstStart>"
+                   "<DisableSplashScreen>true</DisableSplashScreen></Settings>");
+    settings.close();
+
+    QProcess process;
+    startWindowed(process, configHome.path(), {file});
+    QString output;
+    QVERIFY2(waitForLine(process, output, QStringLiteral("*success*initialization complete")),
+             qPrintable(output));
+    // The file named on the command line is being read now.
+    QTest::qWait(300);
+    QCOMPARE(process.state(), QProcess::Running);
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(20000));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    // The window's teardown ran: it stores what the file did not hold before.
+    const QMap<QString, QString> values = readSettings(configHome.path());
+    QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("Window/StayOnTop")), QStringLiteral("false"));
+    QCOMPARE(values.value(QStringLiteral("Window/Opacity")), QStringLiteral("1"));
+    QCOMPARE(values.value(QStringLiteral("VersionCheck/Auto")), QStringLiteral("true"));
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)

@@ -99,7 +99,7 @@ void TestStartup::firstStart()
 
     // The file named on the command line is checked at once.
     auto *out = child<QLineEdit>(window, "lineEditCheckSumOut");
-    QCOMPARE(out->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+    QTRY_COMPARE(out->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 
     // The system's name, stored first, gives way to the entry the first-start dialog
     // selects: English, as no translation is installed here.

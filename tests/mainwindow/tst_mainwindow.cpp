@@ -1,10 +1,12 @@
 #include "configstore.h"
+#include "filechecksum.h"
 #include "mainwindow.h"
 #include "resources.h"
 #include "settingsfixture.h"
 #include "versioncheck.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,17 +15,29 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,10 +50,37 @@ QString md5Of(const QByteArray &data)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
 }
 
+// The reference: coreutils' own tool on the file.
+QString md5sumOf(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("md5sum"), {path});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromLatin1(process.readAllStandardOutput().left(32));
+}
+
+bool createSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 QString sha1Of(const QByteArray &data)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+QString hexOf(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, algorithm).toHex());
+}
+
+QString algorithmMessage(const char *name)
+{
+    return QStringLiteral("Algorithm set to %1 to match the pasted checksum.")
+        .arg(QLatin1String(name));
 }
 
 } // namespace
@@ -71,6 +112,21 @@ private slots:
     void firstStartUsesMinimumSize();
     void tickStartsTheAutomaticCheck_data();
     void tickStartsTheAutomaticCheck();
+    void largeFileInTheBackground();
+    void cancel_data();
+    void cancel();
+    void newRequestWins_data();
+    void newRequestWins();
+    void finishedResultOfAnOlderRequestIsDropped();
+    void verdictOfAChecksumPastedMeanwhile();
+    void closeDuringCalculation();
+    void streamsAreRefused_data();
+    void streamsAreRefused();
+    void pasteSelectsTheAlgorithm_data();
+    void pasteSelectsTheAlgorithm();
+    void dropSelectsTheAlgorithm();
+    void switchRecomputesOnce();
+    void typingNeverSwitches();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -80,10 +136,26 @@ private:
         return window->findChild<T *>(QLatin1String(name));
     }
     void checkVerdict(Verdict verdict);
+    // Waits until the window has the result of its computation.
+    [[nodiscard]] bool calculated() const
+    {
+        return QTest::qWaitFor([this] { return !window->isCalculating(); }, 10000);
+    }
     void runWhenPopupOpens(const std::function<void(QMenu *)> &action);
+
+    // Shows the window, active, with the MD5 of abc.txt computed.
+    [[nodiscard]] bool showWithAbc();
+    // Shows the window and starts an endless-looking computation, with its progress shown.
+    [[nodiscard]] bool startLongCalculation();
+    QProgressBar *progressBar() const { return child<QProgressBar>("progressBar"); }
 
     QTemporaryDir dir;
     QString abcPath;
+    // Read in full: long enough to show progress, short enough to wait for.
+    QString largePath;
+    QString largeMd5;
+    // Far longer than any test waits; computations on it end by a cancel.
+    QString hugePath;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -97,6 +169,14 @@ void TestMainWindow::initTestCase()
     QFile file(abcPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("abc");
+    file.close();
+
+    largePath = dir.filePath(QStringLiteral("large.img"));
+    QVERIFY(createSparseFile(largePath, 512ll << 20));
+    largeMd5 = md5sumOf(largePath);
+    QCOMPARE(largeMd5.size(), 32);
+    hugePath = dir.filePath(QStringLiteral("huge.img"));
+    QVERIFY(createSparseFile(hugePath, 64ll << 30));
 }
 
 void TestMainWindow::init()
@@ -157,11 +237,15 @@ void TestMainWindow::formAtStart()
     window = makeWindow();
     QCOMPARE(window->minimumWidth(), 600);
     QComboBox *combo = child<QComboBox>("comboBox");
-    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->count(), 4);
     QCOMPARE(combo->itemText(0), QStringLiteral("MD5  (Message-Digest Algorithm)"));
     QCOMPARE(combo->itemData(0), QVariant(0));
     QCOMPARE(combo->itemText(1), QStringLiteral("SHA-1 (Secure Hashing Algorithm)"));
     QCOMPARE(combo->itemData(1), QVariant(1));
+    QCOMPARE(combo->itemText(2), QStringLiteral("SHA-256 (Secure Hash Algorithm 2)"));
+    QCOMPARE(combo->itemData(2), QVariant(2));
+    QCOMPARE(combo->itemText(3), QStringLiteral("SHA-512 (Secure Hash Algorithm 2)"));
+    QCOMPARE(combo->itemData(3), QVariant(3));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#444"));
     // The start-up's first call has no file: it only compares.
@@ -218,6 +302,7 @@ void TestMainWindow::verdicts()
     // Typing alone computes nothing.
     QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
     QTest::keyClick(pathEdit, Qt::Key_Return);
+    QVERIFY(calculated());
 
     QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
     checkVerdict(Verdict(verdict));
@@ -230,11 +315,14 @@ void TestMainWindow::clearingAndRecomputing()
     QLineEdit *out = child<QLineEdit>("lineEditCheckSumOut");
     window->calculateChecksum(abcPath);
     QCOMPARE(child<QLineEdit>("lineEditPath")->text(), abcPath);
+    QVERIFY(calculated());
     in->setText(sha1Of("abc"));
     checkVerdict(NoMatch);
 
     // A change of algorithm recomputes at once and compares again.
     child<QComboBox>("comboBox")->setCurrentIndex(1);
+    QVERIFY(out->text().isEmpty());
+    QVERIFY(calculated());
     QCOMPARE(out->text(), sha1Of("abc"));
     checkVerdict(Match);
 
@@ -255,10 +343,12 @@ void TestMainWindow::readFailureClearsThePreviousResult()
 {
     window = makeWindow();
     window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
     child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
     checkVerdict(Match);
     window->calculateChecksum(dir.filePath(QStringLiteral("gone.iso")));
     QCOMPARE(child<QLineEdit>("lineEditPath")->text(), dir.filePath(QStringLiteral("gone.iso")));
+    QVERIFY(calculated());
     QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
     checkVerdict(Unreadable);
 }
@@ -310,6 +400,7 @@ void TestMainWindow::drops()
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(group, &drop);
     QVERIFY(drop.isAccepted());
+    QVERIFY(calculated());
     QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
     QCOMPARE(child<QLineEdit>("lineEditPath")->text(), urls.first().toLocalFile());
     QCOMPARE(window->statusBar()->currentMessage(), message);
@@ -319,6 +410,7 @@ void TestMainWindow::statusTipReplacesVerdict()
 {
     window = makeWindow();
     window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
     child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
     checkVerdict(Match);
 
@@ -335,6 +427,7 @@ void TestMainWindow::languageChangeEmptiesTheChecksums()
 {
     window = makeWindow();
     window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
     child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(window.get(), &change);
@@ -541,6 +634,421 @@ void TestMainWindow::tickStartsTheAutomaticCheck()
     QTest::qWait(50);
 }
 
+bool TestMainWindow::startLongCalculation()
+{
+    window = makeWindow();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return false;
+    window->calculateChecksum(hugePath);
+    return window->isCalculating()
+        && QTest::qWaitFor([this] { return progressBar()->isVisible(); }, 5000);
+}
+
+void TestMainWindow::largeFileInTheBackground()
+{
+    window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QSignalSpy values(progressBar(), &QProgressBar::valueChanged);
+    QLabel *text = child<QLabel>("progressLabel");
+    QStringList texts;
+    connect(progressBar(), &QProgressBar::valueChanged, this,
+            [&] { texts << (text->isVisible() ? text->text() : QString()); });
+
+    window->calculateChecksum(largePath);
+    QVERIFY(window->isCalculating());
+    // Nothing shows for the first moments, then the progress.
+    QVERIFY(!progressBar()->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return progressBar()->isVisible(); }, 5000));
+    const int ticksAtProgress = ticks;
+    QVERIFY(calculated());
+    ticker.stop();
+
+    // The event loop went on while the worker read.
+    QVERIFY2(ticks > ticksAtProgress, qPrintable(QString::number(ticks)));
+    QVERIFY(!progressBar()->isVisible());
+    QVERIFY2(values.size() >= 3, qPrintable(QString::number(values.size())));
+    int previous = -1;
+    for (const QList<QVariant> &value : std::as_const(values)) {
+        QVERIFY(value.first().toInt() >= previous);
+        previous = value.first().toInt();
+    }
+    QCOMPARE(previous, 100);
+    const QRegularExpression shown(
+        QStringLiteral("^Calculating… \\d+(\\.\\d)? MiB of 512\\.0 MiB( \\(\\d+ MB/s\\))?$"));
+    bool progressTextSeen = false;
+    for (const QString &t : std::as_const(texts)) {
+        if (t.isEmpty())
+            continue;
+        QVERIFY2(shown.match(t).hasMatch(), qPrintable(t));
+        progressTextSeen = true;
+    }
+    QVERIFY(progressTextSeen);
+
+    const QString result = child<QLineEdit>("lineEditCheckSumOut")->text();
+    QCOMPARE(result, fileChecksum(0, largePath));
+    QCOMPARE(result, largeMd5);
+    checkVerdict(Incomplete);
+}
+
+void TestMainWindow::cancel_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Cancel button") << false;
+}
+
+void TestMainWindow::cancel()
+{
+    QFETCH(bool, byKey);
+    QVERIFY(startLongCalculation());
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of(""));
+    if (byKey)
+        QTest::keyClick(child<QLineEdit>("lineEditCheckSumIn"), Qt::Key_Escape);
+    else
+        child<QToolButton>("cancelButton")->click();
+
+    QVERIFY(!window->isCalculating());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!progressBar()->isVisible());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
+    // Whatever the worker still sends once it has stopped must not reach the fields.
+    window->close();
+    QCoreApplication::processEvents();
+    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QVERIFY(child<QLabel>("labelValid")->pixmap().isNull());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
+    QCOMPARE(ended.size(), 1);
+
+    // Esc without a computation changes nothing.
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
+}
+
+void TestMainWindow::newRequestWins_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("generated");
+    QTest::newRow("call") << "call" << md5Of("abc");
+    QTest::newRow("Return in the path field") << "return" << md5Of("abc");
+    QTest::newRow("drop") << "drop" << md5Of("abc");
+    QTest::newRow("algorithm changed") << "algorithm" << sha1Of("abc");
+}
+
+void TestMainWindow::newRequestWins()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, generated);
+    QVERIFY(startLongCalculation());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    if (how == QLatin1String("call")) {
+        window->calculateChecksum(abcPath);
+    } else if (how == QLatin1String("return")) {
+        path->setText(abcPath);
+        QTest::keyClick(path, Qt::Key_Return);
+    } else if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(abcPath)});
+        QGroupBox *group = child<QGroupBox>("groupBox");
+        const QPoint where = group->rect().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group, &enter);
+        QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group, &drop);
+    } else {
+        // The long file again, so the first result would not pass as the second.
+        path->setText(abcPath);
+        child<QComboBox>("comboBox")->setCurrentIndex(1);
+    }
+    QCOMPARE(started.size(), 1);
+    QVERIFY(calculated());
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+
+    // The first computation was stopped; nothing of it arrives later.
+    window->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(ended.size(), 1);
+}
+
+void TestMainWindow::finishedResultOfAnOlderRequestIsDropped()
+{
+    window = makeWindow();
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    window->calculateChecksum(abcPath);
+    // The worker finishes the first request while this thread is busy, so its result
+    // waits in the queue when the second request starts.
+    QThread::msleep(100);
+    child<QComboBox>("comboBox")->setCurrentIndex(1);
+    QVERIFY(calculated());
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    window->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    QCOMPARE(ended.size(), 1);
+}
+
+void TestMainWindow::verdictOfAChecksumPastedMeanwhile()
+{
+    window = makeWindow();
+    window->calculateChecksum(largePath);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    in->setText(largeMd5.toUpper());
+    QVERIFY(window->isCalculating());
+    QVERIFY(child<QLabel>("labelValid")->pixmap().isNull());
+    QVERIFY(window->statusBar()->currentMessage() != IncompleteText);
+    QVERIFY(calculated());
+    checkVerdict(Match);
+}
+
+void TestMainWindow::closeDuringCalculation()
+{
+    QVERIFY(startLongCalculation());
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 200, qPrintable(QString::number(elapsed)));
+    QVERIFY(!window->isCalculating());
+    QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::streamsAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    if (!QFileInfo::exists(fifo))
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString socketPath = dir.filePath(QStringLiteral("socket"));
+    if (!QFileInfo::exists(socketPath)) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socketPath);
+        QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        ::close(fd);
+    }
+    QTest::newRow("FIFO without a writer") << fifo;
+    QTest::newRow("socket") << socketPath;
+    QTest::newRow("endless character device") << QStringLiteral("/dev/zero");
+}
+
+void TestMainWindow::streamsAreRefused()
+{
+    QFETCH(QString, path);
+    window = makeWindow();
+    window->calculateChecksum(abcPath);
+    QVERIFY(calculated());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    window->calculateChecksum(path);
+    QVERIFY(!window->isCalculating());
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(child<QLineEdit>("lineEditPath")->text(), path);
+    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Not a regular file"));
+    QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
+}
+
+bool TestMainWindow::showWithAbc()
+{
+    window = makeWindow();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return false;
+    window->calculateChecksum(abcPath);
+    return calculated() && child<QComboBox>("comboBox")->currentIndex() == 0;
+}
+
+void TestMainWindow::pasteSelectsTheAlgorithm_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("algorithm");
+
+    const QString md5 = md5Of("abc");
+    const QString sha1 = sha1Of("abc").toLower();
+    const QString sha256 = hexOf("abc", QCryptographicHash::Sha256);
+    const QString sha512 = hexOf("abc", QCryptographicHash::Sha512);
+    QTest::newRow("bare MD5, the current one") << md5 << md5 << 0;
+    QTest::newRow("bare SHA-1") << sha1 << sha1 << 1;
+    QTest::newRow("bare SHA-256") << sha256 << sha256 << 2;
+    QTest::newRow("bare SHA-512") << sha512 << sha512 << 3;
+    QTest::newRow("upper case") << sha256.toUpper() << sha256.toUpper() << 2;
+    QTest::newRow("mixed case") << sha1.left(20).toUpper() + sha1.mid(20)
+                                << sha1.left(20).toUpper() + sha1.mid(20) << 1;
+    QTest::newRow("blanks around") << "  " + sha1 + "\t"
+                                   << "  " + sha1 + "\t" << 1;
+    QTest::newRow("BSD format") << "SHA256 (abc.txt) = " + sha256 << sha256 << 2;
+    QTest::newRow("coreutils format") << sha512 + "  abc.txt" << sha512 << 3;
+    QTest::newRow("prefix") << "sha256:" + sha256 << sha256 << 2;
+    QTest::newRow("label") << "SHA1: " + sha1.toUpper() << sha1.toUpper() << 1;
+    QTest::newRow("MD5 label, the current one") << "MD5: " + md5 << md5 << 0;
+
+    const QString list = sha256 + "  other.txt\n" + hexOf("x", QCryptographicHash::Sha256)
+        + "  abc.txt\n" + sha1 + "  abc.txt.sig\n";
+    QTest::newRow("list with the file's name")
+        << list << hexOf("x", QCryptographicHash::Sha256) << 2;
+    const QString foreign = sha256 + "  other.txt\n" + sha1 + "  more.txt";
+    QTest::newRow("list without the file's name") << foreign << foreign << 0;
+    QTest::newRow("line breaks around") << "\n" + sha1 + "\r\n"
+                                        << "\n" + sha1 + "\r\n"
+                                        << 1;
+
+    QTest::newRow("no hex") << "Checksums are on the download page"
+                            << "Checksums are on the download page" << 0;
+    QTest::newRow("wrong length") << sha256.left(63) << sha256.left(63) << 0;
+    QTest::newRow("wrong length with a label") << "SHA256: " + sha256 + "0"
+                                               << "SHA256: " + sha256 + "0" << 0;
+    // The field holds at most 32767 characters; what it keeps is all that counts.
+    const QString megabytes = QString(3 << 20, QLatin1Char('x')) + sha1;
+    QTest::newRow("megabytes") << megabytes << megabytes.left(32767) << 0;
+    QString longList;
+    for (int i = 0; longList.size() < 32700; ++i)
+        longList += QStringLiteral("%1  file-%2.txt\n").arg(sha256).arg(i);
+    QTest::newRow("long list, the file last")
+        << longList + sha1 + "  abc.txt" << (longList + sha1 + "  abc.txt").left(32767) << 0;
+}
+
+void TestMainWindow::pasteSelectsTheAlgorithm()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QFETCH(int, algorithm);
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    in->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keySequence(in, QKeySequence::Paste);
+
+    QCOMPARE(in->text(), field);
+    QCOMPARE(child<QComboBox>("comboBox")->currentData().toInt(), algorithm);
+    const bool switched = algorithm != 0;
+    QCOMPARE(started.size(), switched ? 1 : 0);
+    if (switched) {
+        QCOMPARE(started.first().at(1).toInt(), algorithm);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 algorithmMessage(algorithm == 1       ? "SHA-1"
+                                      : algorithm == 2 ? "SHA-256"
+                                                       : "SHA-512"));
+        QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
+    }
+    QVERIFY(calculated());
+    if (!switched)
+        checkVerdict(field == md5Of("abc") ? Match : NoMatch);
+
+    // Leaving the field is the end of the editing: it finds nothing new.
+    child<QLineEdit>("lineEditPath")->setFocus();
+    QCOMPARE(started.size(), switched ? 1 : 0);
+}
+
+void TestMainWindow::dropSelectsTheAlgorithm()
+{
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QMimeData data;
+    data.setText("SHA1 (abc.txt) = " + sha1Of("abc"));
+    const QPoint where = in->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(in, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(in, &move);
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(in, &drop);
+
+    QCOMPARE(in->text(), sha1Of("abc"));
+    QCOMPARE(child<QComboBox>("comboBox")->currentIndex(), 1);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(calculated());
+    checkVerdict(Match);
+}
+
+void TestMainWindow::switchRecomputesOnce()
+{
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QApplication::clipboard()->setText(sha1Of("abc").toLower() + "  abc.txt\n");
+    QTest::keySequence(in, QKeySequence::Paste);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first(), (QList<QVariant>{abcPath, 1}));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    // The verdict replaces the note about the switch, case ignored.
+    checkVerdict(Match);
+
+    // Back to MD5 by pasting an MD5 the file does not have.
+    QApplication::clipboard()->setText(md5Of("abd"));
+    in->selectAll();
+    QTest::keySequence(in, QKeySequence::Paste);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(child<QComboBox>("comboBox")->currentIndex(), 0);
+    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), md5Of("abc"));
+    checkVerdict(NoMatch);
+}
+
+void TestMainWindow::typingNeverSwitches()
+{
+    QVERIFY(showWithAbc());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QComboBox *combo = child<QComboBox>("comboBox");
+    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    const QString sha256 = hexOf("abc", QCryptographicHash::Sha256);
+
+    // On its way to 64 digits the text passes the MD5 and SHA-1 lengths.
+    in->setFocus();
+    QTest::keyClicks(in, sha256);
+    QCOMPARE(in->text(), sha256);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(started.size(), 0);
+    // Return ends the editing.
+    QTest::keyClick(in, Qt::Key_Return);
+    QCOMPARE(combo->currentIndex(), 2);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(window->statusBar()->currentMessage(), algorithmMessage("SHA-256"));
+    QVERIFY(calculated());
+
+    // A choice by hand stays until the next paste, whatever the field's editing ends.
+    combo->setCurrentIndex(0);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 2);
+    QTest::keyClick(in, Qt::Key_Return);
+    path->setFocus();
+    in->setFocus();
+    QTest::keyClick(in, Qt::Key_End);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(started.size(), 2);
+
+    // Typed over and left: the focus leaving ends the editing.
+    in->selectAll();
+    QTest::keyClicks(in, sha1Of("abc"));
+    QCOMPARE(combo->currentIndex(), 0);
+    path->setFocus();
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(started.size(), 3);
+    QVERIFY(calculated());
+    checkVerdict(Match);
+}
+
 int main(int argc, char *argv[])
 {
     // Two screens: the primary one and one to its left.
@@ -555,6 +1063,8 @@ int main(int argc, char *argv[])
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
+    // Sizes and rates are written the English way, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,37 @@
+#include "calculationprogress.h"
+
+#include <QCoreApplication>
+
+namespace calculationprogress {
+
+QString text(const QLocale &locale, qint64 bytesRead, qint64 total, qint64 elapsedMs, bool withRate)
+{
+    const auto size = [&locale](qint64 bytes) {
+        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+    };
+    const bool rate = withRate && elapsedMs > 0;
+    // Decimal megabytes per second, as drives and networks state their speed.
+    const QString megabytes = rate ? locale.toString(double(bytesRead) / elapsedMs / 1000.0, 'f', 0)
+                                   : QString();
+    if (total < 0) {
+        return rate
+            ? QCoreApplication::translate("MainWindow", "Calculating… %1 (%2 MB/s)")
+                  .arg(size(bytesRead), megabytes)
+            : QCoreApplication::translate("MainWindow", "Calculating… %1").arg(size(bytesRead));
+    }
+    return rate ? QCoreApplication::translate("MainWindow", "Calculating… %1 of %2 (%3 MB/s)")
+                      .arg(size(bytesRead), size(total), megabytes)
+                : QCoreApplication::translate("MainWindow", "Calculating… %1 of %2")
+                      .arg(size(bytesRead), size(total));
+}
+
+int percent(qint64 bytesRead, qint64 total)
+{
+    if (total < 0)
+        return -1;
+    if (total == 0 || bytesRead >= total)
+        return 100;
+    return int(bytesRead * 100 / total);
+}
+
+} // namespace calculationprogress

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// What a text pasted into the expected-checksum field holds, kept apart from the widgets.
+namespace pastedchecksum {
+
+// The HashAlgorithm whose checksums have this many hexadecimal digits; -1 for any other
+// length.
+int algorithmForLength(qsizetype length);
+
+// The algorithm of a bare checksum: the trimmed text is all hexadecimal, in any letter
+// case, and of one of the four lengths. -1 for any other text.
+int algorithmOf(const QString &text);
+
+// "MD5", "SHA-1", "SHA-256" or "SHA-512"; empty for any other value.
+QString algorithmName(int algorithm);
+
+// The checksum to keep of pasted text that is not a bare checksum: its one run of
+// hexadecimal digits of a checksum length, bounded by other characters. Of several such
+// runs, as in a pasted list of checksums, the one on the line that names fileName. A null
+// string when the text is a bare checksum or holds no such run, or none can be told.
+QString extract(const QString &text, const QString &fileName);
+
+// How many characters an edit put into the text, the ones it replaced not counted:
+// typing gives 1, a paste the length of what was pasted.
+qsizetype insertedLength(const QString &before, const QString &after);
+
+} // namespace pastedchecksum
