@@ -3,7 +3,7 @@
 # user would, runs the installed program and removes the package again.
 #   packaging/test-package.sh        (as root; JOBS=N sets the build's parallel jobs)
 # It installs into /usr, so it skips where it cannot do that cleanly: not root, no dpkg-dev
-# or debhelper, or a kestrune package installed already.
+# or debhelper, or a kestrune package installed already. Without lintian it checks the rest.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
@@ -26,7 +26,7 @@ step() {
 
 [ "$(id -u)" -eq 0 ] || skip "needs root to install the package with apt-get"
 command -v apt-get >/dev/null || skip "apt-get not found: not a Debian system"
-for tool in dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian; do
+for tool in dpkg-buildpackage:dpkg-dev dh:debhelper; do
     command -v "${tool%%:*}" >/dev/null \
         || skip "${tool%%:*} not found (Debian package ${tool#*:}; ./build.sh installs it)"
 done
@@ -85,12 +85,16 @@ if command -v git >/dev/null; then
     [ -z "$unignored" ] || fail "the package build leaves files git would see: $unignored"
 fi
 
-step "lintian"
-lintian_output=$(lintian --fail-on error,warning "$work/${package}_${version}_${arch}.changes" 2>&1 \
-    | grep -v 'running with root privileges' || true)
-if [ -n "$lintian_output" ]; then
-    fail "lintian reports:"
-    echo "$lintian_output" >&2
+if command -v lintian >/dev/null; then
+    step "lintian"
+    lintian_output=$(lintian "$work/${package}_${version}_${arch}.changes" 2>&1 \
+        | grep -v 'running with root privileges' || true)
+    if [ -n "$lintian_output" ]; then
+        fail "lintian reports:"
+        echo "$lintian_output" >&2
+    fi
+else
+    echo "SKIP: lintian check: lintian not found (Debian package lintian; ./build.sh installs it)"
 fi
 
 step "installing $deb"
@@ -175,7 +179,8 @@ dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package afte
 while IFS= read -r path; do
     [ "$path" = /. ] && continue
     if [ -d "$path" ] && [ ! -L "$path" ]; then
-        dpkg-query -S "$path" >/dev/null 2>&1 || fail "folder $path is left behind"
+        dpkg-query -S "$path" >/dev/null 2>&1 \
+            || fail "folder $path is left behind, holding: $(ls -A "$path" | head -n 5)"
     elif [ -e "$path" ] || [ -L "$path" ]; then
         fail "$path is left behind"
     fi
