@@ -134,6 +134,5 @@ xdotool mousemove --window "$main" 44 20 click 1
 options=$(window_of Settings)
 shoot "$options" options-dialog.png
 
-# Next: the checksum-list window, once that feature exists (list-window.png).
-
-kill "$ksv_pid" 2>/dev/null || true
+# The checksum-list window comes here once the program has it: open it, shoot it as
+# list-window.png and list that file with a caption in packaging/kestrune.metainfo.xml.in.
