@@ -2,7 +2,8 @@
 # Takes the software-centre screenshots into packaging/screenshots/ from a built tree.
 #   packaging/take-screenshots.sh DISPLAY_NUMBER [BUILD_DIR]
 # BUILD_DIR defaults to build/. The program runs on an Xvfb server of its own, started on the
-# free display DISPLAY_NUMBER with openbox, at a fixed screen size and resolution, with a settings file of its own and English texts.
+# free display DISPLAY_NUMBER with openbox, at a fixed screen size and resolution, with a
+# settings file of its own and English texts.
 # The file it checks is shown at /home/user/Downloads, which a private mount namespace
 # provides (unshare, from util-linux; needs root or user namespaces). Needs Xvfb, openbox,
 # xdotool and imagemagick.
@@ -27,10 +28,11 @@ unshare --mount --map-root-user true 2>/dev/null \
 work=$(mktemp -d /tmp/kestrune-screenshots.XXXXXX)
 pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    local i
+    # The program first, the X server last.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
     done
     rm -rf "$work"
 }
