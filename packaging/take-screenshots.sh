@@ -21,8 +21,10 @@ for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool import:imagemagick unshare
     command -v "${tool%%:*}" >/dev/null \
         || { echo "${tool%%:*} not found (Debian package ${tool#*:})" >&2; exit 1; }
 done
-unshare --mount --map-root-user true 2>/dev/null \
-    || { echo "unshare cannot make a mount namespace here (root or user namespaces needed)" >&2; exit 1; }
+unshare --mount --map-root-user true 2>/dev/null || {
+    echo "unshare cannot make a mount namespace here (root or user namespaces needed)" >&2
+    exit 1
+}
 
 # Not below TMPDIR: the program must see this folder next to its private /home.
 work=$(mktemp -d /tmp/kestrune-screenshots.XXXXXX)
@@ -38,7 +40,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[ ! -e "/tmp/.X11-unix/X$display_number" ] || { echo "display :$display_number is in use" >&2; exit 1; }
+[ ! -e "/tmp/.X11-unix/X$display_number" ] \
+    || { echo "display :$display_number is in use" >&2; exit 1; }
 Xvfb ":$display_number" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=:$display_number

@@ -54,7 +54,9 @@ trap cleanup EXIT
 step "copying the source tree"
 copy=$work/src
 mkdir -p "$copy"
+in_git=no
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    in_git=yes
     git -C "$source_dir" ls-files -z --cached --others --exclude-standard >"$work/files"
 else
     (cd "$source_dir" && find . -path ./build -prune -o -path './build-*' -prune \
@@ -75,13 +77,15 @@ arch=$(dpkg --print-architecture)
 deb=${package}_${version}_${arch}.deb
 [ -f "$work/$deb" ] || { echo "FAIL: $deb was not built" >&2; exit 1; }
 
-# Whatever the build wrote into the tree must be ignored by git there.
-if command -v git >/dev/null; then
+# Whatever the build wrote into the tree must be ignored by git there. check-ignore fails
+# when it matches nothing, which is an answer here, not an error.
+if [ "$in_git" = yes ]; then
     (cd "$copy" && find . \( -type f -o -type l \) -printf '%P\0') | sort -z >"$work/after"
     sort -z "$work/files" >"$work/before"
     unignored=$(comm -z -13 "$work/before" "$work/after" \
-        | git -C "$source_dir" -c core.excludesFile=/dev/null check-ignore --no-index -z -v -n --stdin \
-        | tr '\0' '\n' | paste - - - - | awk -F'\t' '$1 == "" { print $4 }' | head -n 20)
+        | { git -C "$source_dir" -c core.excludesFile=/dev/null \
+            check-ignore --no-index -z --verbose --non-matching --stdin || true; } \
+        | tr '\0' '\n' | paste - - - - | awk -F'\t' '$1 == "" && n++ < 20 { print $4 }')
     [ -z "$unignored" ] || fail "the package build leaves files git would see: $unignored"
 fi
 
