@@ -12,6 +12,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libxkbcommon-dev
     desktop-file-utils appstream man-db groff-base g++-mingw-w64-x86-64
+    dpkg-dev debhelper lintian build-essential
 )
 
 install_missing() {

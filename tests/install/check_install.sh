@@ -174,6 +174,28 @@ check_metainfo() {
     grep -q "<binary>ksv</binary>" "$file" || fail "metainfo does not provide ksv"
     grep -q "<release version=\"$(project_version)\"" "$file" \
         || fail "metainfo has no release $(project_version)"
+    check_screenshots "$file"
+}
+
+# Every screenshot is a committed file of packaging/screenshots/, published below the
+# screenshot address, with the size the metainfo gives.
+check_screenshots() {
+    local file=$1 base line url width height png count=0
+    base=$(sed -n 's/^KESTRUNE_SCREENSHOT_URL:STRING=//p' "$build/CMakeCache.txt")
+    while IFS= read -r line; do
+        count=$((count + 1))
+        url=$(sed -E 's|.*>([^<]*)</image>.*|\1|' <<<"$line")
+        width=$(sed -nE 's/.* width="([0-9]+)".*/\1/p' <<<"$line")
+        height=$(sed -nE 's/.* height="([0-9]+)".*/\1/p' <<<"$line")
+        [ "${url%/*}" = "$base" ] || fail "screenshot $url is not below $base"
+        png=$source/packaging/screenshots/${url##*/}
+        [ -f "$png" ] || { fail "screenshot $url has no file $png"; continue; }
+        [ "$(png_size "$png")" = "${width}x${height}" ] \
+            || fail "$png is $(png_size "$png"), the metainfo says ${width}x${height}"
+    done < <(grep '<image' "$file")
+    [ "$count" -gt 0 ] || fail "metainfo lists no screenshot"
+    grep -q '<screenshot type="default">' "$file" || fail "no default screenshot"
+    [ "$(grep -c '<caption>' "$file")" -eq "$count" ] || fail "not every screenshot has a caption"
 }
 
 check_manpage() {
