@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Vždy navrchu</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Otevřít web výrobce</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vybrat soubor</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Website des Herstellers öffnen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Siempre visible</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Abrir el sitio web del fabricante</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Elegir un archivo</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

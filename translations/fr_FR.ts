@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Toujours au premier plan</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Ouvrir le site web de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Sempre in primo piano</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Apri il sito web del produttore</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Scegli un file</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

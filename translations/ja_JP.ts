@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>常に手前に表示</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>メーカーのウェブサイトを開く</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>ファイルを選択</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

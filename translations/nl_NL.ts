@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Altijd op voorgrond</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Website van de maker openen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Kies een bestand</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Zawsze na wierzchu</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Otwórz stronę internetową producenta</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Wybierz plik</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

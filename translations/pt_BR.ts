@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Sempre visível</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Abrir o site do fabricante</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Escolher um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

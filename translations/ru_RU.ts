@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Поверх всех окон</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Открыть сайт разработчика</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выбрать файл</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

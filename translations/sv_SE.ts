@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Alltid överst</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Öppna tillverkarens webbplats</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Välj en fil</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -173,6 +173,14 @@
         <source>Stay On Top</source>
         <translation>Her zaman üstte</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Üreticinin web sitesini aç</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Bir dosya seç</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

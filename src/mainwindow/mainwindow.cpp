@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <QUrl>
 
 #include <memory>
@@ -47,6 +48,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     , dragPosition(0, 0)
 {
     ui->setupUi(this);
+    makeSettingsReachable();
 }
 
 MainWindow::~MainWindow()
@@ -271,8 +273,35 @@ void MainWindow::restoreSettings()
         restoreState(
             QByteArray::fromHex(settings.value(ConfigKey::WindowState, QVariant()).toByteArray()),
             0);
+        keepToolBarReachable();
     }
     storeOptions();
+}
+
+void MainWindow::makeSettingsReachable()
+{
+    // The desktop's own binding for preferences, where it has one, and Ctrl+, always.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Preferences);
+    const QKeySequence preferences(Qt::CTRL | Qt::Key_Comma);
+    if (!keys.contains(preferences))
+        keys.prepend(preferences);
+    ui->actionConfig->setShortcuts(keys);
+    // Tool bar buttons take no focus of their own; this one is the way to the options.
+    if (QWidget *button = ui->toolBar->widgetForAction(ui->actionConfig)) {
+        button->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(ui->pushButtonWebsite, button);
+    }
+}
+
+void MainWindow::keepToolBarReachable()
+{
+    // A tool bar restored floating would stay hidden for good, since a window not yet shown
+    // does not show its floating tool windows; hidden or in an area it may not use, it is
+    // just as lost. It carries the only Settings button.
+    QToolBar *bar = ui->toolBar;
+    if (bar->isFloating() || !bar->isAreaAllowed(toolBarArea(bar)))
+        addToolBar(Qt::TopToolBarArea, bar);
+    bar->setVisible(true);
 }
 
 void MainWindow::storeOptions()

@@ -52,6 +52,10 @@ private:
     friend class Application;
 
     void storeOptions();
+    // Shortcut and keyboard focus for the Settings button.
+    void makeSettingsReachable();
+    // After a restored layout: the tool bar docked and shown.
+    void keepToolBarReachable();
 
     Ui::MainWindow *ui;
     QPoint dragPosition;
