@@ -10,6 +10,7 @@
 #include "splashscreen.h"
 
 #include <QDebug>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 
@@ -17,9 +18,15 @@
 
 namespace {
 
-int argumentCount = 0;
-char emptyArgument[] = "";
-char *argumentVector[] = {emptyArgument, nullptr};
+int argumentCount = 1;
+char *argumentVector[] = {nullptr, nullptr};
+
+// The toolkit keeps the vector; the name lives as long as the process.
+int &argumentsNamed(const char *programName)
+{
+    argumentVector[0] = const_cast<char *>(programName);
+    return argumentCount;
+}
 
 std::atomic_bool terminating = false;
 
@@ -30,10 +37,18 @@ double usableOpacity(float stored)
     return stored > 0.0f && stored <= 1.0f ? double(stored) : 1.0;
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/img/kestrune-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
-Application::Application()
-    : QApplication(argumentCount, argumentVector)
+Application::Application(const char *programName)
+    : QApplication(argumentsNamed(programName), argumentVector)
 {
 }
 
@@ -64,6 +79,9 @@ void Application::initialize()
     setApplicationVersion(QString::fromLatin1(buildconfig::applicationVersion));
     setOrganizationName(QString::fromLatin1(buildconfig::organizationName));
     setOrganizationDomain(QString::fromLatin1(buildconfig::organizationDomain));
+    // Wayland's app id, and what taskbars match against the desktop entry.
+    setDesktopFileName(QString::fromLatin1(buildconfig::desktopFileName));
+    setWindowIcon(programIcon());
     // The closest built-in relative of the style the look was designed on.
     setStyle(QStringLiteral("Fusion"));
 

@@ -31,6 +31,10 @@ void TestResources::imageSizes_data()
     QTest::newRow("forward") << ":/img/forward.png" << QSize(24, 20);
     QTest::newRow("general") << ":/img/general.png" << QSize(32, 24);
     QTest::newRow("info") << ":/img/info.png" << QSize(32, 24);
+    for (const int size : {48, 64, 128, 256}) {
+        QTest::addRow("program icon %d", size)
+            << QStringLiteral(":/img/kestrune-%1.png").arg(size) << QSize(size, size);
+    }
     QTest::newRow("languages") << ":/img/languages.png" << QSize(32, 24);
     QTest::newRow("logo") << ":/img/logo.png" << QSize(102, 30);
     QTest::newRow("size-grip") << ":/img/size-grip.png" << QSize(16, 16);
