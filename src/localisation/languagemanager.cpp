@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -35,13 +37,16 @@ void LanguageManager::destroy()
 
 LanguageManager::LanguageManager()
     : translator(new QTranslator)
+    , qtTranslator(new QTranslator)
 {
 }
 
 LanguageManager::~LanguageManager()
 {
     QCoreApplication::removeTranslator(translator);
+    QCoreApplication::removeTranslator(qtTranslator);
     delete translator;
+    delete qtTranslator;
     qDeleteAll(languages);
 }
 
@@ -57,6 +62,12 @@ QString LanguageManager::codeFromFileName(const QString &fileName)
     return code;
 }
 
+QString LanguageManager::languagePart(const QString &code)
+{
+    const qsizetype separator = code.indexOf(QRegularExpression(QStringLiteral("[_-]")));
+    return separator < 0 ? code : code.left(separator);
+}
+
 void LanguageManager::loadLanguages()
 {
     localeDir = QCoreApplication::applicationDirPath() + QStringLiteral("/locale");
@@ -66,6 +77,11 @@ void LanguageManager::loadLanguages()
     if (!QFileInfo(localeDir).isDir())
         return;
     scanTranslationFiles();
+    // A system in a language's other country (de_AT, fr_CA) gets that language all the
+    // same; the stored code stays as it is, for a translation of its own shipped later.
+    const QString saved = ConfigStore::instance().value(ConfigKey::Language, QString()).toString();
+    if (!saved.isEmpty() && !findLanguage(saved))
+        installTranslation(closestLanguage(saved));
     // Let the language-change events of an installation reach their targets before any
     // window exists.
     QCoreApplication::processEvents();
@@ -92,15 +108,35 @@ LanguageInfo *LanguageManager::findLanguage(const QString &code)
     return it == languages.cend() ? nullptr : *it;
 }
 
+LanguageInfo *LanguageManager::closestLanguage(const QString &code)
+{
+    if (LanguageInfo *exact = findLanguage(code))
+        return exact;
+    const QString language = languagePart(code);
+    const auto it = std::find_if(languages.cbegin(), languages.cend(),
+                                 [&language](const LanguageInfo *info) {
+                                     return languagePart(info->code) == language;
+                                 });
+    return it == languages.cend() ? nullptr : *it;
+}
+
 void LanguageManager::setLanguage(const QString &code)
 {
     ConfigStore::instance().setValue(ConfigKey::Language, code);
+    installTranslation(code == QLatin1String("en_EN") ? nullptr : findLanguage(code));
+}
+
+void LanguageManager::installTranslation(const LanguageInfo *info)
+{
     QCoreApplication::removeTranslator(translator);
-    if (code == QLatin1String("en_EN"))
+    QCoreApplication::removeTranslator(qtTranslator);
+    if (!info || !translator->load(QStringLiteral("%1/%2").arg(localeDir, info->fileName)))
         return;
-    const LanguageInfo *info = findLanguage(code);
-    if (info && translator->load(QStringLiteral("%1/%2").arg(localeDir, info->fileName)))
-        QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
+    // Without one (Qt has none for some languages) Qt's own texts stay in English.
+    if (qtTranslator->load(QLocale(info->code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
 }
 
 void LanguageManager::fillLanguageTree(QTreeWidget *tree)
@@ -123,6 +159,10 @@ void LanguageManager::fillLanguageTree(QTreeWidget *tree)
     const QString saved = ConfigStore::instance().value(ConfigKey::Language, QString()).toString();
     QList<QTreeWidgetItem *> matches = tree->findItems(
         saved, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    if (matches.isEmpty()) {
+        if (const LanguageInfo *closest = closestLanguage(saved))
+            matches = tree->findItems(closest->code, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    }
     if (matches.isEmpty())
         matches = tree->findItems(QStringLiteral("English"),
                                   Qt::MatchExactly | Qt::MatchCaseSensitive, 1);
