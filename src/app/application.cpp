@@ -7,6 +7,7 @@
 #include "languagemanager.h"
 #include "lookandfeel.h"
 #include "mainwindow.h"
+#include "resources.h"
 #include "splashscreen.h"
 
 #include <QDebug>
@@ -125,9 +126,10 @@ void Application::initialize()
     mainWindow->show();
 
     if (!settings.value(ConfigKey::DisableSplashScreen, false).toBool()) {
-        showSplashScreen(QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
-                             + QString::fromUtf8(buildconfig::notice),
-                         QPixmap(QStringLiteral(":/img/splash.png")));
+        showSplashScreen(
+            QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
+                + QString::fromUtf8(buildconfig::notice),
+            resources::pixmap(QStringLiteral(":/img/splash.png"), mainWindow->devicePixelRatioF()));
     }
 
     qDebug("*success*initialization complete");

@@ -30,7 +30,8 @@ SplashScreen::SplashScreen(QWidget *parent, const QPixmap &picture, Qt::WindowFl
 {
     // The picture's rounded corners are transparent.
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(pixmap.size());
+    // A picture for a screen scaled by two has twice the pixels for the same size.
+    setFixedSize(pixmap.deviceIndependentSize().toSize());
     QFont boldFont = font();
     boldFont.setWeight(QFont::Bold);
     setFont(boldFont);

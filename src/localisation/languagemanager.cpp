@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -113,10 +112,9 @@ LanguageInfo *LanguageManager::closestLanguage(const QString &code)
     if (LanguageInfo *exact = findLanguage(code))
         return exact;
     const QString language = languagePart(code);
-    const auto it = std::find_if(languages.cbegin(), languages.cend(),
-                                 [&language](const LanguageInfo *info) {
-                                     return languagePart(info->code) == language;
-                                 });
+    const auto it = std::find_if(
+        languages.cbegin(), languages.cend(),
+        [&language](const LanguageInfo *info) { return languagePart(info->code) == language; });
     return it == languages.cend() ? nullptr : *it;
 }
 
@@ -144,10 +142,10 @@ void LanguageManager::fillLanguageTree(QTreeWidget *tree)
     qsizetype longestName = 0;
     for (const LanguageInfo *info : std::as_const(languages)) {
         auto *item = new QTreeWidgetItem;
-        // QIcon would keep a missing file as an icon that paints nothing.
-        const QPixmap flag(info->flagPath);
-        if (!flag.isNull())
-            item->setIcon(0, QIcon(flag));
+        // QIcon would keep a missing file as an icon that paints nothing; given the path, it
+        // takes the @2x rendering beside the flag on a screen scaled by two.
+        if (QFileInfo::exists(info->flagPath))
+            item->setIcon(0, QIcon(info->flagPath));
         item->setText(0, info->code);
         item->setText(1, info->language);
         item->setText(2, info->country);

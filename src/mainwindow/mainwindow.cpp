@@ -6,6 +6,7 @@
 #include "dialogoptions.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
+#include "resources.h"
 #include "versioncheck.h"
 
 #include <QContextMenuEvent>
@@ -49,6 +50,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     ui->setupUi(this);
     makeSettingsReachable();
+    // Sharp on a screen scaled by two as well.
+    ui->label_5->setPixmap(
+        resources::pixmap(QStringLiteral(":/img/titlebar.png"), devicePixelRatioF()));
 }
 
 MainWindow::~MainWindow()
@@ -109,11 +113,13 @@ void MainWindow::updateChecksumIn(const QString &)
     } else if (expected.toLower() == generated.toLower()) {
         statusBar()->showMessage(tr("VALID - Checksums do match"));
         statusBar()->setStyleSheet(QStringLiteral("color:#3a3"));
-        ui->labelValid->setPixmap(QPixmap(QStringLiteral(":/img/enable.png")));
+        ui->labelValid->setPixmap(
+            resources::pixmap(QStringLiteral(":/img/enable.png"), devicePixelRatioF()));
     } else {
         statusBar()->showMessage(tr("INVALID - Checksums do not match"));
         statusBar()->setStyleSheet(QStringLiteral("color:#a33"));
-        ui->labelValid->setPixmap(QPixmap(QStringLiteral(":/img/disable.png")));
+        ui->labelValid->setPixmap(
+            resources::pixmap(QStringLiteral(":/img/disable.png"), devicePixelRatioF()));
     }
 }
 

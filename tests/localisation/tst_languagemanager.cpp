@@ -358,10 +358,10 @@ void TestLanguageManager::sameLanguageOtherCountry_data()
     QTest::newRow("language alone") << QStringList{QStringLiteral("de_DE.qm")} << "de" << german;
     QTest::newRow("first of two in the list") << both << "de_AT" << swiss;
     QTest::newRow("exact before same language") << both << "de_DE" << german;
-    QTest::newRow("other language") << QStringList{QStringLiteral("de_DE.qm")} << "fr_CA"
-                                    << english;
-    QTest::newRow("English elsewhere") << QStringList{QStringLiteral("de_DE.qm")} << "en_US"
-                                       << english;
+    QTest::newRow("other language")
+        << QStringList{QStringLiteral("de_DE.qm")} << "fr_CA" << english;
+    QTest::newRow("English elsewhere")
+        << QStringList{QStringLiteral("de_DE.qm")} << "en_US" << english;
 }
 
 void TestLanguageManager::sameLanguageOtherCountry()
@@ -385,9 +385,11 @@ void TestLanguageManager::qtTranslation_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("qtText");
-    QTest::newRow("German") << "de_DE" << "Suchen in:";
+    QTest::newRow("German") << "de_DE"
+                            << "Suchen in:";
     // Qt has no Swedish: the program's own translation comes all the same.
-    QTest::newRow("no translation from Qt") << "sv_SE" << "Look in:";
+    QTest::newRow("no translation from Qt") << "sv_SE"
+                                            << "Look in:";
 }
 
 void TestLanguageManager::qtTranslation()

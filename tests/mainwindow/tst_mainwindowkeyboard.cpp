@@ -95,9 +95,12 @@ void TestMainWindowKeyboard::tabOrder()
 {
     showWindow();
     const QList<QWidget *> expected = {
-        child<QComboBox>("comboBox"),         child<QLineEdit>("lineEditPath"),
-        child<QToolButton>("toolButtonFolder"), child<QLineEdit>("lineEditCheckSumOut"),
-        child<QLineEdit>("lineEditCheckSumIn"), child<QPushButton>("pushButtonWebsite"),
+        child<QComboBox>("comboBox"),
+        child<QLineEdit>("lineEditPath"),
+        child<QToolButton>("toolButtonFolder"),
+        child<QLineEdit>("lineEditCheckSumOut"),
+        child<QLineEdit>("lineEditCheckSumIn"),
+        child<QPushButton>("pushButtonWebsite"),
         settingsButton(),
     };
     QVERIFY(!expected.contains(nullptr));
@@ -174,8 +177,7 @@ void TestMainWindowKeyboard::namesForIconButtons()
     QFETCH(QString, button);
     QFETCH(QString, name);
     showWindow();
-    QWidget *widget = button.isEmpty() ? settingsButton()
-                                       : window->findChild<QWidget *>(button);
+    QWidget *widget = button.isEmpty() ? settingsButton() : window->findChild<QWidget *>(button);
     QVERIFY(widget);
     QCOMPARE(widget->toolTip(), name);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -188,10 +190,14 @@ void TestMainWindowKeyboard::labelsNameTheirFields_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
-    QTest::newRow("algorithm") << "label" << "comboBox";
-    QTest::newRow("path") << "label_2" << "lineEditPath";
-    QTest::newRow("generated") << "label_3" << "lineEditCheckSumOut";
-    QTest::newRow("expected") << "label_4" << "lineEditCheckSumIn";
+    QTest::newRow("algorithm") << "label"
+                               << "comboBox";
+    QTest::newRow("path") << "label_2"
+                          << "lineEditPath";
+    QTest::newRow("generated") << "label_3"
+                               << "lineEditCheckSumOut";
+    QTest::newRow("expected") << "label_4"
+                              << "lineEditCheckSumIn";
 }
 
 void TestMainWindowKeyboard::labelsNameTheirFields()

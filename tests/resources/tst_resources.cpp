@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QTest>
 
@@ -11,6 +13,9 @@ private slots:
     void initTestCase();
     void imageSizes_data();
     void imageSizes();
+    void sharpAtTwiceTheScale_data();
+    void sharpAtTwiceTheScale();
+    void flagsAtTwiceTheScale();
 };
 
 void TestResources::initTestCase()
@@ -53,5 +58,51 @@ void TestResources::imageSizes()
     QCOMPARE(image.size(), size);
 }
 
-QTEST_GUILESS_MAIN(TestResources)
+void TestResources::sharpAtTwiceTheScale_data()
+{
+    imageSizes_data();
+}
+
+void TestResources::sharpAtTwiceTheScale()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    if (path.contains(QLatin1String("/kestrune-")))
+        QSKIP("the program icon comes in sizes of its own");
+    const QString doubled = path.chopped(4) + QStringLiteral("@2x.png");
+    const QImage twice(doubled);
+    QVERIFY2(!twice.isNull(), qPrintable(doubled));
+    QCOMPARE(twice.size(), size * 2);
+
+    // Qt takes it on its own where it looks for @2x files, as icons do.
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    const QPixmap picked = QIcon(path).pixmap(size, 2.0);
+    QCOMPARE(picked.devicePixelRatio(), 2.0);
+    QCOMPARE(picked.toImage(), twice.convertToFormat(picked.toImage().format()));
+
+    // Pictures shown as pixmaps have their own size at either scale.
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap pixmap = resources::pixmap(path, ratio);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        QCOMPARE(pixmap.size(), size * ratio);
+    }
+    QVERIFY(resources::pixmap(QStringLiteral(":/img/missing.png"), 2.0).isNull());
+}
+
+void TestResources::flagsAtTwiceTheScale()
+{
+    const QDir flags(QStringLiteral(KESTRUNE_SOURCE_DIR "/translations/flags"));
+    const QStringList names = flags.entryList({QStringLiteral("*.png")});
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1String("@2x.png")))
+            continue;
+        const QString doubled = name.chopped(4) + QStringLiteral("@2x.png");
+        QVERIFY2(names.contains(doubled), qPrintable(doubled));
+        QCOMPARE(QImage(flags.filePath(name)).size(), QSize(20, 20));
+        QCOMPARE(QImage(flags.filePath(doubled)).size(), QSize(40, 40));
+    }
+}
+
+QTEST_MAIN(TestResources)
 #include "tst_resources.moc"
