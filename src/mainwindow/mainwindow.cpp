@@ -297,6 +297,8 @@ void MainWindow::makeSettingsReachable()
         button->setFocusPolicy(Qt::TabFocus);
         setTabOrder(ui->pushButtonWebsite, button);
     }
+    // The window opens at the start of the tab order.
+    ui->comboBox->setFocus();
 }
 
 void MainWindow::keepToolBarReachable()

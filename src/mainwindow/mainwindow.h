@@ -52,7 +52,7 @@ private:
     friend class Application;
 
     void storeOptions();
-    // Shortcut and keyboard focus for the Settings button.
+    // Shortcut and keyboard focus for the Settings button; first focus on the algorithm.
     void makeSettingsReachable();
     // After a restored layout: the tool bar docked and shown.
     void keepToolBarReachable();

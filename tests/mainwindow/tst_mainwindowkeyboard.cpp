@@ -105,7 +105,8 @@ void TestMainWindowKeyboard::tabOrder()
     };
     QVERIFY(!expected.contains(nullptr));
 
-    // The algorithm comes first, whatever had the focus at start.
+    // The window opens on the algorithm, and Tab comes back to it after the last control.
+    QCOMPARE(QApplication::focusWidget(), expected.first());
     expected.last()->setFocus(Qt::OtherFocusReason);
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
