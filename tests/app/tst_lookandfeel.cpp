@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +245,16 @@ void TestLookAndFeel::contrast()
                   palette.color(group, QPalette::HighlightedText),
                   palette.color(group, QPalette::Highlight));
         }
+    }
+    // The window menu and the line edits' context menus.
+    QMenu menu;
+    menu.ensurePolished();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QPalette &palette = menu.palette();
+        check(QStringLiteral("menu (text)"), palette.color(group, QPalette::Text),
+              palette.color(group, QPalette::Window));
+        check(QStringLiteral("menu (selection)"), palette.color(group, QPalette::HighlightedText),
+              palette.color(group, QPalette::Highlight));
     }
     const QPalette tips = QToolTip::palette();
     check(QStringLiteral("tool tip"), tips.color(QPalette::ToolTipText),
