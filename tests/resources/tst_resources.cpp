@@ -28,6 +28,7 @@ void TestResources::imageSizes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::newRow("close") << ":/img/close.png" << QSize(24, 24);
+    QTest::newRow("combo-arrow") << ":/img/combo-arrow.png" << QSize(10, 6);
     QTest::newRow("config") << ":/img/config.png" << QSize(28, 28);
     QTest::newRow("disable") << ":/img/disable.png" << QSize(28, 28);
     QTest::newRow("enable") << ":/img/enable.png" << QSize(28, 28);
