@@ -10,6 +10,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-translations-l10n
     libgl-dev libxkbcommon-dev
     desktop-file-utils appstream man-db groff-base g++-mingw-w64-x86-64
     dpkg-dev debhelper lintian build-essential

@@ -24,12 +24,6 @@ install(CODE [[
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/bin/ksv")
 ]])
 
-# The desktop entry and metainfo are named after the maker's domain, reversed.
-string(REPLACE "." ";" _kestrune_domain_parts "${KESTRUNE_ORGANIZATION_DOMAIN}")
-list(REVERSE _kestrune_domain_parts)
-list(JOIN _kestrune_domain_parts "." _kestrune_reversed_domain)
-set(KESTRUNE_APP_ID "${_kestrune_reversed_domain}.Kestrune" CACHE STRING
-    "Id of the desktop entry and the AppStream metainfo")
 # Honours SOURCE_DATE_EPOCH, so packagers get reproducible files.
 string(TIMESTAMP _kestrune_today "%Y-%m-%d" UTC)
 set(KESTRUNE_RELEASE_DATE "${_kestrune_today}" CACHE STRING

@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritmus nastaven na %1 podle vloženého kontrolního součtu.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Otevřít web výrobce</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Vybrat soubor</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

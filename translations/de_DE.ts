@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algorithmus auf %1 gestellt, passend zur eingefügten Prüfsumme.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Website des Herstellers öffnen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritmo cambiado a %1 para coincidir con la suma de verificación pegada.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Abrir el sitio web del fabricante</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Elegir un archivo</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

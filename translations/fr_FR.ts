@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algorithme réglé sur %1 pour correspondre à la somme de contrôle collée.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Ouvrir le site web de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritmo impostato su %1 in base al checksum incollato.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Apri il sito web del produttore</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Scegli un file</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

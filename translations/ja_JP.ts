@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>貼り付けたチェックサムに合わせてアルゴリズムを %1 に設定しました。</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>メーカーのウェブサイトを開く</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>ファイルを選択</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritme ingesteld op %1, passend bij de geplakte controlesom.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Website van de maker openen</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Kies een bestand</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

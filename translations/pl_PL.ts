@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Ustawiono algorytm %1 zgodnie z wklejoną sumą kontrolną.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Otwórz stronę internetową producenta</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Wybierz plik</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

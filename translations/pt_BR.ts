@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritmo definido como %1 para corresponder à soma de verificação colada.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Abrir o site do fabricante</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Escolher um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

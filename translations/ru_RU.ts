@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Выбран алгоритм %1 по вставленной контрольной сумме.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Открыть сайт разработчика</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выбрать файл</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritmen ändrades till %1 för att passa den inklistrade kontrollsumman.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Öppna tillverkarens webbplats</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Välj en fil</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

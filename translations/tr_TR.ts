@@ -209,6 +209,14 @@
         <source>Algorithm set to %1 to match the pasted checksum.</source>
         <translation>Algoritma, yapıştırılan sağlama toplamına uygun olarak %1 olarak ayarlandı.</translation>
     </message>
+    <message>
+        <source>Open the maker&apos;s website</source>
+        <translation>Üreticinin web sitesini aç</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Bir dosya seç</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

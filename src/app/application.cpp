@@ -7,9 +7,11 @@
 #include "languagemanager.h"
 #include "lookandfeel.h"
 #include "mainwindow.h"
+#include "resources.h"
 #include "splashscreen.h"
 
 #include <QDebug>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 
@@ -17,9 +19,15 @@
 
 namespace {
 
-int argumentCount = 0;
-char emptyArgument[] = "";
-char *argumentVector[] = {emptyArgument, nullptr};
+int argumentCount = 1;
+char *argumentVector[] = {nullptr, nullptr};
+
+// The toolkit keeps the vector; the name lives as long as the process.
+int &argumentsNamed(const char *programName)
+{
+    argumentVector[0] = const_cast<char *>(programName);
+    return argumentCount;
+}
 
 std::atomic_bool terminating = false;
 
@@ -30,10 +38,18 @@ double usableOpacity(float stored)
     return stored >= 0.25f && stored <= 1.0f ? double(stored) : 1.0;
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/img/kestrune-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
-Application::Application()
-    : QApplication(argumentCount, argumentVector)
+Application::Application(const char *programName)
+    : QApplication(argumentsNamed(programName), argumentVector)
 {
 }
 
@@ -64,6 +80,9 @@ void Application::initialize()
     setApplicationVersion(QString::fromLatin1(buildconfig::applicationVersion));
     setOrganizationName(QString::fromLatin1(buildconfig::organizationName));
     setOrganizationDomain(QString::fromLatin1(buildconfig::organizationDomain));
+    // Wayland's app id, and what taskbars match against the desktop entry.
+    setDesktopFileName(QString::fromLatin1(buildconfig::desktopFileName));
+    setWindowIcon(programIcon());
     // The closest built-in relative of the style the look was designed on.
     setStyle(QStringLiteral("Fusion"));
 
@@ -120,9 +139,10 @@ void Application::initialize()
     mainWindow->show();
 
     if (!settings.value(ConfigKey::DisableSplashScreen, configdefault::disableSplashScreen).toBool()) {
-        showSplashScreen(QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
-                             + QString::fromUtf8(buildconfig::notice),
-                         QPixmap(QStringLiteral(":/img/splash.png")));
+        showSplashScreen(
+            QStringLiteral("Version: ") + applicationVersion() + QLatin1Char('\n')
+                + QString::fromUtf8(buildconfig::notice),
+            resources::pixmap(QStringLiteral(":/img/splash.png"), mainWindow->devicePixelRatioF()));
     }
 
     qDebug("*success*initialization complete");

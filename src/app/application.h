@@ -7,8 +7,9 @@ class MainWindow;
 class Application : public QApplication
 {
 public:
-    // The toolkit sees no arguments, so none of its own switches apply.
-    Application();
+    // The toolkit sees only the program's name (window systems take its class name from it)
+    // and no arguments, so none of its own switches apply.
+    explicit Application(const char *programName = "ksv");
     // The teardown: saves the settings if this run loaded them, deletes the main window,
     // ends the language manager.
     ~Application() override;

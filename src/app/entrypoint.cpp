@@ -68,7 +68,7 @@ int runKestrune(int argc, char *argv[])
         if (!windowed)
             return runCommandLine(tail);
 
-        app = std::make_unique<Application>();
+        app = std::make_unique<Application>(argc > 0 && argv[0] ? argv[0] : "ksv");
 
         if (!entry.isEmpty())
             app->setProperty("AUTO_ADD", entry);

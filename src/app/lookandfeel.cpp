@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <QToolTip>
 
 QString applicationStyleSheet()
 {
@@ -28,7 +30,10 @@ QString applicationStyleSheet()
 
 void applyLookAndFeel()
 {
-    QPalette palette = QApplication::palette();
+    // Every role of every group comes from the style's own light palette, not from the
+    // desktop: a dark colour scheme would otherwise put light text on the fixed light
+    // backgrounds below.
+    QPalette palette = QApplication::style()->standardPalette();
     const auto brush = [](const char *color) {
         return QBrush(QColor(QLatin1String(color)), Qt::SolidPattern);
     };
@@ -41,6 +46,14 @@ void applyLookAndFeel()
     palette.setBrush(QPalette::Inactive, QPalette::Button, brush("#f2f2f2"));
     palette.setBrush(QPalette::Disabled, QPalette::Button, brush("#d8d8d8"));
     palette.setBrush(QPalette::Active, QPalette::Link, brush("#5a8026"));
+    // Selected text readable on each group's highlight: light on the dark ones, dark on
+    // the pale one of an unfocused window.
+    palette.setBrush(QPalette::Active, QPalette::HighlightedText, brush("#fff"));
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, brush("#222"));
+    palette.setBrush(QPalette::Disabled, QPalette::HighlightedText, brush("#fff"));
+    // Without a class name this also replaces the palettes a desktop theme gives single
+    // widget classes.
     QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
     qApp->setStyleSheet(applicationStyleSheet());
 }

@@ -5,6 +5,7 @@
 #include "configstore.h"
 #include "faderwidget.h"
 #include "languagemanager.h"
+#include "resources.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,6 +32,8 @@ DialogStart::DialogStart(QWidget *parent, Qt::WindowFlags flags)
     , ui(new Ui::DialogStart)
 {
     ui->setupUi(this);
+    ui->labelVersion->setPixmap(
+        resources::pixmap(QStringLiteral(":/img/titlebar.png"), devicePixelRatioF()));
     ui->stackedWidget->setCurrentIndex(0);
     updateInfoText();
 

@@ -1,6 +1,7 @@
 #include "splashscreen.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
@@ -30,7 +31,12 @@ SplashScreen::SplashScreen(QWidget *parent, const QPixmap &picture, Qt::WindowFl
 {
     // The picture's rounded corners are transparent.
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(pixmap.size());
+    // A picture for a screen scaled by two has twice the pixels for the same size.
+    setFixedSize(pixmap.deviceIndependentSize().toSize());
+    // Without a compositing window manager the transparent corners would show black.
+    const QImage shape = pixmap.toImage().scaled(size(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+    setMask(QBitmap::fromImage(shape.createAlphaMask()));
     QFont boldFont = font();
     boldFont.setWeight(QFont::Bold);
     setFont(boldFont);

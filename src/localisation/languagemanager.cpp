@@ -7,8 +7,9 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -35,13 +36,16 @@ void LanguageManager::destroy()
 
 LanguageManager::LanguageManager()
     : translator(new QTranslator)
+    , qtTranslator(new QTranslator)
 {
 }
 
 LanguageManager::~LanguageManager()
 {
     QCoreApplication::removeTranslator(translator);
+    QCoreApplication::removeTranslator(qtTranslator);
     delete translator;
+    delete qtTranslator;
     qDeleteAll(languages);
 }
 
@@ -57,6 +61,12 @@ QString LanguageManager::codeFromFileName(const QString &fileName)
     return code;
 }
 
+QString LanguageManager::languagePart(const QString &code)
+{
+    const qsizetype separator = code.indexOf(QRegularExpression(QStringLiteral("[_-]")));
+    return separator < 0 ? code : code.left(separator);
+}
+
 void LanguageManager::loadLanguages()
 {
     localeDir = QCoreApplication::applicationDirPath() + QStringLiteral("/locale");
@@ -66,6 +76,11 @@ void LanguageManager::loadLanguages()
     if (!QFileInfo(localeDir).isDir())
         return;
     scanTranslationFiles();
+    // A system in a language's other country (de_AT, fr_CA) gets that language all the
+    // same; the stored code stays as it is, for a translation of its own shipped later.
+    const QString saved = ConfigStore::instance().value(ConfigKey::Language, QString()).toString();
+    if (!saved.isEmpty() && !findLanguage(saved))
+        installTranslation(closestLanguage(saved));
     // Let the language-change events of an installation reach their targets before any
     // window exists.
     QCoreApplication::processEvents();
@@ -92,15 +107,34 @@ LanguageInfo *LanguageManager::findLanguage(const QString &code)
     return it == languages.cend() ? nullptr : *it;
 }
 
+LanguageInfo *LanguageManager::closestLanguage(const QString &code)
+{
+    if (LanguageInfo *exact = findLanguage(code))
+        return exact;
+    const QString language = languagePart(code);
+    const auto it = std::find_if(
+        languages.cbegin(), languages.cend(),
+        [&language](const LanguageInfo *info) { return languagePart(info->code) == language; });
+    return it == languages.cend() ? nullptr : *it;
+}
+
 void LanguageManager::setLanguage(const QString &code)
 {
     ConfigStore::instance().setValue(ConfigKey::Language, code);
+    installTranslation(code == QLatin1String("en_EN") ? nullptr : findLanguage(code));
+}
+
+void LanguageManager::installTranslation(const LanguageInfo *info)
+{
     QCoreApplication::removeTranslator(translator);
-    if (code == QLatin1String("en_EN"))
+    QCoreApplication::removeTranslator(qtTranslator);
+    if (!info || !translator->load(QStringLiteral("%1/%2").arg(localeDir, info->fileName)))
         return;
-    const LanguageInfo *info = findLanguage(code);
-    if (info && translator->load(QStringLiteral("%1/%2").arg(localeDir, info->fileName)))
-        QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
+    // Without one (Qt has none for some languages) Qt's own texts stay in English.
+    if (qtTranslator->load(QLocale(info->code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
 }
 
 void LanguageManager::fillLanguageTree(QTreeWidget *tree)
@@ -108,10 +142,10 @@ void LanguageManager::fillLanguageTree(QTreeWidget *tree)
     qsizetype longestName = 0;
     for (const LanguageInfo *info : std::as_const(languages)) {
         auto *item = new QTreeWidgetItem;
-        // QIcon would keep a missing file as an icon that paints nothing.
-        const QPixmap flag(info->flagPath);
-        if (!flag.isNull())
-            item->setIcon(0, QIcon(flag));
+        // QIcon would keep a missing file as an icon that paints nothing; given the path, it
+        // takes the @2x rendering beside the flag on a screen scaled by two.
+        if (QFileInfo::exists(info->flagPath))
+            item->setIcon(0, QIcon(info->flagPath));
         item->setText(0, info->code);
         item->setText(1, info->language);
         item->setText(2, info->country);
@@ -123,6 +157,10 @@ void LanguageManager::fillLanguageTree(QTreeWidget *tree)
     const QString saved = ConfigStore::instance().value(ConfigKey::Language, QString()).toString();
     QList<QTreeWidgetItem *> matches = tree->findItems(
         saved, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    if (matches.isEmpty()) {
+        if (const LanguageInfo *closest = closestLanguage(saved))
+            matches = tree->findItems(closest->code, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    }
     if (matches.isEmpty())
         matches = tree->findItems(QStringLiteral("English"),
                                   Qt::MatchExactly | Qt::MatchCaseSensitive, 1);

@@ -20,6 +20,9 @@ public:
     void loadLanguages();
     // The first language with this code, or null.
     LanguageInfo *findLanguage(const QString &code);
+    // The first language with this code, else the first in the same language (de_AT gives
+    // de_DE), or null.
+    LanguageInfo *closestLanguage(const QString &code);
     void setLanguage(const QString &code);
     // Appends one row per language (code, language, country) and selects the current one.
     void fillLanguageTree(QTreeWidget *tree);
@@ -30,6 +33,8 @@ public:
     // The code a translation file stands for: the name without its last extension, cut
     // after its first "-".
     static QString codeFromFileName(const QString &fileName);
+    // "de" for "de_AT", "de-AT" and "de".
+    static QString languagePart(const QString &code);
 
 private:
     LanguageManager();
@@ -38,8 +43,12 @@ private:
     LanguageManager &operator=(const LanguageManager &) = delete;
 
     void scanTranslationFiles();
+    // Replaces the installed translations by the program's own for this language and Qt's
+    // for its texts (file dialogs, context menus); none for the built-in English entry.
+    void installTranslation(const LanguageInfo *info);
 
     QList<LanguageInfo *> languages;
     QTranslator *translator;
+    QTranslator *qtTranslator;
     QString localeDir;
 };

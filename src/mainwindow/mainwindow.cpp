@@ -9,6 +9,7 @@
 #include "hashalgorithm.h"
 #include "pastedchecksum.h"
 #include "platform.h"
+#include "resources.h"
 #include "versioncheck.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -64,6 +66,10 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(worker.get(), &ChecksumWorker::progressed, this, &MainWindow::showProgress);
     connect(worker.get(), &ChecksumWorker::finished, this, &MainWindow::showResult);
     connect(worker.get(), &ChecksumWorker::failed, this, &MainWindow::showFailure);
+    makeSettingsReachable();
+    // Sharp on a screen scaled by two as well.
+    ui->label_5->setPixmap(
+        resources::pixmap(QStringLiteral(":/img/titlebar.png"), devicePixelRatioF()));
 }
 
 MainWindow::~MainWindow()
@@ -334,11 +340,13 @@ void MainWindow::updateChecksumIn(const QString &)
     } else if (expected.toLower() == generated.toLower()) {
         statusBar()->showMessage(tr("VALID - Checksums do match"));
         statusBar()->setStyleSheet(QStringLiteral("color:#3a3"));
-        ui->labelValid->setPixmap(QPixmap(QStringLiteral(":/img/enable.png")));
+        ui->labelValid->setPixmap(
+            resources::pixmap(QStringLiteral(":/img/enable.png"), devicePixelRatioF()));
     } else {
         statusBar()->showMessage(tr("INVALID - Checksums do not match"));
         statusBar()->setStyleSheet(QStringLiteral("color:#a33"));
-        ui->labelValid->setPixmap(QPixmap(QStringLiteral(":/img/disable.png")));
+        ui->labelValid->setPixmap(
+            resources::pixmap(QStringLiteral(":/img/disable.png"), devicePixelRatioF()));
     }
 }
 
@@ -501,8 +509,37 @@ void MainWindow::restoreSettings()
         restoreState(
             QByteArray::fromHex(settings.value(ConfigKey::WindowState, QVariant()).toByteArray()),
             0);
+        keepToolBarReachable();
     }
     storeOptions();
+}
+
+void MainWindow::makeSettingsReachable()
+{
+    // The desktop's own binding for preferences, where it has one, and Ctrl+, always.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Preferences);
+    const QKeySequence preferences(Qt::CTRL | Qt::Key_Comma);
+    if (!keys.contains(preferences))
+        keys.prepend(preferences);
+    ui->actionConfig->setShortcuts(keys);
+    // Tool bar buttons take no focus of their own; this one is the way to the options.
+    if (QWidget *button = ui->toolBar->widgetForAction(ui->actionConfig)) {
+        button->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(ui->pushButtonWebsite, button);
+    }
+    // The window opens at the start of the tab order.
+    ui->comboBox->setFocus();
+}
+
+void MainWindow::keepToolBarReachable()
+{
+    // A tool bar restored floating would stay hidden for good, since a window not yet shown
+    // does not show its floating tool windows; hidden or in an area it may not use, it is
+    // just as lost. It carries the only Settings button.
+    QToolBar *bar = ui->toolBar;
+    if (bar->isFloating() || !bar->isAreaAllowed(toolBarArea(bar)))
+        addToolBar(Qt::TopToolBarArea, bar);
+    bar->setVisible(true);
 }
 
 void MainWindow::storeOptions()

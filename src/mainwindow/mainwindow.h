@@ -86,6 +86,10 @@ private:
     void endCalculation();
     // Cancels whatever runs and joins the worker thread.
     void stopWorker();
+    // Shortcut and keyboard focus for the Settings button; first focus on the algorithm.
+    void makeSettingsReachable();
+    // After a restored layout: the tool bar docked and shown.
+    void keepToolBarReachable();
 
     Ui::MainWindow *ui;
     QPoint dragPosition;

@@ -25,4 +25,18 @@ void releaseImages()
     cleanupImages();
 }
 
+QPixmap pixmap(const QString &path, qreal devicePixelRatio)
+{
+    // Icons and style sheets look for NAME@2x.png beside NAME.png on their own; a plain
+    // QPixmap does not.
+    if (devicePixelRatio > 1.0 && path.endsWith(QLatin1String(".png"))) {
+        QPixmap sharp(path.chopped(4) + QStringLiteral("@2x.png"));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap(path);
+}
+
 } // namespace resources

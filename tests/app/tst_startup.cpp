@@ -1,4 +1,5 @@
 #include "application.h"
+#include "buildconfig.h"
 #include "configstore.h"
 #include "mainwindow.h"
 #include "resources.h"
@@ -58,10 +59,12 @@ void TestStartup::firstStart()
     QTimer finisher;
     bool dialogSeen = false;
     bool windowVisibleDuringDialog = false;
+    bool dialogHasIcon = false;
     connect(&finisher, &QTimer::timeout, this, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             dialogSeen = true;
             windowVisibleDuringDialog |= app->mainWindow && app->mainWindow->isVisible();
+            dialogHasIcon = !dialog->windowIcon().availableSizes().isEmpty();
             child<QPushButton>(dialog, "buttonNext")->click();
         }
     });
@@ -79,6 +82,11 @@ void TestStartup::firstStart()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Kestrune"));
+    // What the desktop matches windows to the menu entry with.
+    QCOMPARE(QGuiApplication::desktopFileName(), QLatin1String(buildconfig::desktopFileName));
+    QCOMPARE(QCoreApplication::arguments(), QStringList{QStringLiteral("ksv")});
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+    QVERIFY(dialogHasIcon);
     QCOMPARE(QDir::currentPath(), dataDirectory());
     QCOMPARE(ConfigStore::instance().fileName(),
              dataDirectory() + QStringLiteral("/config/global.xml"));

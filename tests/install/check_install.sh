@@ -159,7 +159,19 @@ check_desktop() {
     [[ " $exec " == *" %f "* ]] || fail "Exec=$exec does not pass the file"
     compgen -G "$prefix/share/icons/hicolor/*/apps/$icon.*" >/dev/null \
         || fail "Icon=$icon names no installed icon"
-    [[ ";$mime" == *";application/octet-stream;"* ]] || fail "MimeType does not offer any file"
+    # The files people check after a download, but not every file: a checksum tool must
+    # not become the opener of text files or of anything unknown.
+    local type
+    for type in application/x-cd-image application/zip application/gzip \
+        application/vnd.debian.binary-package application/x-rpm; do
+        [[ ";$mime" == *";$type;"* ]] || fail "MimeType does not offer $type"
+    done
+    for type in text/plain application/octet-stream; do
+        [[ ";$mime" != *";$type;"* ]] || fail "MimeType claims $type"
+    done
+    # Taskbars match the window's class (the application name) to the entry.
+    [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = Kestrune ] \
+        || fail "StartupWMClass is not Kestrune"
 }
 
 check_metainfo() {

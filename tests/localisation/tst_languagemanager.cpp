@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -21,6 +22,12 @@ namespace {
 QString translated()
 {
     return QCoreApplication::translate("MainWindow", "Calculate Checksum");
+}
+
+// A text of Qt's own file dialog.
+QString qtTranslated()
+{
+    return QCoreApplication::translate("QFileDialog", "Look in:");
 }
 
 } // namespace
@@ -47,6 +54,10 @@ private slots:
     void englishCodes();
     void brokenTranslation();
     void languageTree();
+    void sameLanguageOtherCountry_data();
+    void sameLanguageOtherCountry();
+    void qtTranslation_data();
+    void qtTranslation();
 
 private:
     void putTranslation(const QString &source, const QString &name);
@@ -79,6 +90,7 @@ void TestLanguageManager::cleanup()
     QCOMPARE(closeLeftOverWindows(), QStringList());
     LanguageManager::destroy();
     QCOMPARE(translated(), QStringLiteral("Calculate Checksum"));
+    QCOMPARE(qtTranslated(), QStringLiteral("Look in:"));
 }
 
 void TestLanguageManager::cleanupTestCase()
@@ -195,8 +207,9 @@ void TestLanguageManager::installsOnlyTheSavedLanguage_data()
     QTest::newRow("nothing saved") << QVariant() << QStringLiteral("Calculate Checksum");
     QTest::newRow("another code") << QVariant(QStringLiteral("fr_FR"))
                                   << QStringLiteral("Calculate Checksum");
+    // Matched by its language part, which counts in other case too.
     QTest::newRow("code in other case")
-        << QVariant(QStringLiteral("de_de")) << QStringLiteral("Calculate Checksum");
+        << QVariant(QStringLiteral("de_de")) << QStringLiteral("Prüfsumme berechnen");
 }
 
 void TestLanguageManager::installsOnlyTheSavedLanguage()
@@ -320,6 +333,89 @@ void TestLanguageManager::languageTree()
     QTreeWidget stale;
     fill(QStringLiteral("sv_SE"), stale);
     QCOMPARE(stale.currentItem()->text(0), QStringLiteral("en_UK"));
+
+    // The same language in another country.
+    QTreeWidget austrian;
+    fill(QStringLiteral("de_AT"), austrian);
+    QCOMPARE(austrian.currentItem()->text(0), QStringLiteral("de_DE"));
+    QTreeWidget portuguese;
+    fill(QStringLiteral("pt_PT"), portuguese);
+    QCOMPARE(portuguese.currentItem()->text(0), QStringLiteral("pt_BR"));
+    QTreeWidget american;
+    fill(QStringLiteral("en_US"), american);
+    QCOMPARE(american.currentItem()->text(0), QStringLiteral("en_UK"));
+}
+
+void TestLanguageManager::sameLanguageOtherCountry_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("text");
+    const QString german = QStringLiteral("Prüfsumme berechnen");
+    // app-de_DE.qm, laid out as de_CH.qm, tells which of two German files was taken.
+    const QString swiss = QStringLiteral("Prüfsumme berechnen (app)");
+    const QString english = QStringLiteral("Calculate Checksum");
+    const QStringList both{QStringLiteral("de_DE.qm"), QStringLiteral("de_CH.qm")};
+    QTest::newRow("de_AT") << QStringList{QStringLiteral("de_DE.qm")} << "de_AT" << german;
+    QTest::newRow("language alone") << QStringList{QStringLiteral("de_DE.qm")} << "de" << german;
+    QTest::newRow("first of two in the list") << both << "de_AT" << swiss;
+    QTest::newRow("exact before same language") << both << "de_DE" << german;
+    QTest::newRow("other language")
+        << QStringList{QStringLiteral("de_DE.qm")} << "fr_CA" << english;
+    QTest::newRow("English elsewhere")
+        << QStringList{QStringLiteral("de_DE.qm")} << "en_US" << english;
+}
+
+void TestLanguageManager::sameLanguageOtherCountry()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, saved);
+    QFETCH(QString, text);
+    for (const QString &name : std::as_const(files)) {
+        putTranslation(name == QLatin1String("de_CH.qm") ? QStringLiteral("app-de_DE.qm")
+                                                         : QStringLiteral("de_DE.qm"),
+                       name);
+    }
+    saveLanguage(saved);
+    freshManager();
+    QCOMPARE(translated(), text);
+    // The stored choice is the system's, not the stand-in's.
+    QCOMPARE(ConfigStore::instance().value(ConfigKey::Language, QVariant()).toString(), saved);
+}
+
+void TestLanguageManager::qtTranslation_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("qtText");
+    QTest::newRow("German") << "de_DE"
+                            << "Suchen in:";
+    // Qt has no Swedish: the program's own translation comes all the same.
+    QTest::newRow("no translation from Qt") << "sv_SE"
+                                            << "Look in:";
+}
+
+void TestLanguageManager::qtTranslation()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, qtText);
+    const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(qtDir + QStringLiteral("/qtbase_de.qm")),
+             "Qt's translations are missing (Debian package qt6-translations-l10n)");
+    QVERIFY(!QFile::exists(qtDir + QStringLiteral("/qtbase_sv.qm")));
+    putTranslation(QStringLiteral("de_DE.qm"), code + QStringLiteral(".qm"));
+    LanguageManager *manager = freshManager();
+
+    manager->setLanguage(code);
+    QCOMPARE(translated(), QStringLiteral("Prüfsumme berechnen"));
+    QCOMPARE(qtTranslated(), qtText);
+    manager->setLanguage(QStringLiteral("en_UK"));
+    QCOMPARE(translated(), QStringLiteral("Calculate Checksum"));
+    QCOMPARE(qtTranslated(), QStringLiteral("Look in:"));
+
+    // Installed at start-up as well.
+    saveLanguage(code);
+    freshManager();
+    QCOMPARE(qtTranslated(), qtText);
 }
 
 QTEST_MAIN(TestLanguageManager)
