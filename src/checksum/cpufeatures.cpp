@@ -11,6 +11,7 @@ struct Features
     bool ssse3;
     bool avx2Bmi;
     bool avx512Vl;
+    bool shaNi;
 };
 
 // The compiler's run-time library reads cpuid and also checks that the operating system
@@ -23,6 +24,7 @@ Features detect()
     f.avx2Bmi = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2");
     f.avx512Vl = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    f.shaNi = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
     return f;
 }
 
@@ -49,6 +51,11 @@ bool hasAvx512Vl()
     return features().avx512Vl;
 }
 
+bool hasShaNi()
+{
+    return features().shaNi;
+}
+
 #else
 
 bool hasSsse3()
@@ -62,6 +69,11 @@ bool hasAvx2Bmi()
 }
 
 bool hasAvx512Vl()
+{
+    return false;
+}
+
+bool hasShaNi()
 {
     return false;
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 class TestFileChecksum : public QObject
 {
@@ -81,8 +82,10 @@ void TestFileChecksum::contents()
 void TestFileChecksum::otherAlgorithmValue()
 {
     const QString path = writeFile(QStringLiteral("abc.txt"), "abc");
-    QCOMPARE(fileChecksum(2, path), QString());
-    QCOMPARE(fileChecksum(-1, path), QString());
+    for (int value : {4, 5, -1, 256, std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::min()})
+        QCOMPARE(QString::number(value) + QLatin1String(": ") + fileChecksum(value, path),
+                 QString::number(value) + QLatin1String(": "));
 }
 
 void TestFileChecksum::unreadable_data()
@@ -92,7 +95,7 @@ void TestFileChecksum::unreadable_data()
     QTest::newRow("folder md5") << QString() << 0;
     QTest::newRow("folder sha1") << QString() << 1;
     QTest::newRow("missing") << QStringLiteral("no such file") << 0;
-    QTest::newRow("missing, algorithm 2") << QStringLiteral("no such file") << 2;
+    QTest::newRow("missing, algorithm 4") << QStringLiteral("no such file") << 4;
 }
 
 void TestFileChecksum::unreadable()
