@@ -96,9 +96,9 @@ void TestKsvProcess::exitCodes_data()
                                             "/f", empty}
                              << 1 << QString();
     QTest::newRow("argument error")
-        << QStringList{"/a", "sha256", "/c", md5, "/f", empty} << 255
+        << QStringList{"/a", "sha384", "/c", md5, "/f", empty} << 255
         << QStringLiteral(
-               "Error in arguments: '/a sha256 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
+               "Error in arguments: '/a sha384 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
                "/a ALGORITHM /c CHECKSUM /f FILE\nError Level: Valid=0 | Invalid=1 | Error=-1\n")
                .arg(md5, empty);
     QTest::newRow("not found") << QStringList{"/a", "md5", "/c", md5, "/f", "/nonexistent/x"} << 255
