@@ -1,9 +1,11 @@
-// Update throughput of Md5Digest and Sha1Digest on data already in cache, once for each
+// Update throughput of the four digests on data already in cache, once for each
 // compression path this processor runs and for several update sizes.
 
 #include "compress.h"
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha256digest.h"
+#include "sha512digest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,8 @@ int main(int argc, char **argv)
 {
     registerAll<Md5Digest>("md5", compress::md5Paths());
     registerAll<Sha1Digest>("sha1", compress::sha1Paths());
+    registerAll<Sha256Digest>("sha256", compress::sha256Paths());
+    registerAll<Sha512Digest>("sha512", compress::sha512Paths());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -91,11 +91,16 @@ __attribute__((target(SHA256_TARGET), always_inline)) inline uint32_t bigSigma1(
     return bytes::rotr(x, 6) ^ bytes::rotr(x, 11) ^ bytes::rotr(x, 25);
 }
 
-// Ch as the sum of its two disjoint halves, (e & f) + (~e & g), each one instruction.
+// Ch as the sum of its two disjoint halves, (e & f) + (~e & g), each one instruction. Maj
+// as b ^ ((a ^ b) & (b ^ c)), where b ^ c is the a ^ b of the round before, kept in bc.
 #define R(a, b, c, d, e, f, g, h, t) \
     h += WK(t) + ((e & f) + (~e & g)) + bigSigma1(e); \
     d += h; \
-    h += bigSigma0(a) + ((a & (b | c)) | (b & c));
+    { \
+        const auto ab = a ^ b; \
+        h += bigSigma0(a) + (b ^ (ab & bc)); \
+        bc = ab; \
+    }
 
 #define SHA256_ROUNDS \
     R(a, b, c, d, e, f, g, h, 0) R(h, a, b, c, d, e, f, g, 1) \
@@ -152,6 +157,7 @@ void compress::sha256Avx2(uint32_t state[8], const unsigned char *data, std::siz
         const unsigned char *q = blocks > 3 ? data + 192 : p;
         __m256i x[4];
         uint32_t a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
+        auto bc = b ^ c;
 #define WK(t) cur[((t) >> 2) * 8 + ((t)&3)]
 #define HOOK(n) \
     if constexpr ((n) % 2 == 0) \
@@ -161,6 +167,7 @@ void compress::sha256Avx2(uint32_t state[8], const unsigned char *data, std::siz
 #undef WK
         s[0] += a, s[1] += b, s[2] += c, s[3] += d, s[4] += e, s[5] += f, s[6] += g, s[7] += h;
         a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
+        bc = b ^ c;
 #define WK(t) cur[((t) >> 2) * 8 + 4 + ((t)&3)]
 #define HOOK(n) \
     if constexpr ((n) % 2 == 0) \
@@ -173,6 +180,7 @@ void compress::sha256Avx2(uint32_t state[8], const unsigned char *data, std::siz
     }
     if (blocks) {
         uint32_t a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
+        auto bc = b ^ c;
 #define WK(t) cur[((t) >> 2) * 8 + ((t)&3)]
 #define HOOK(n)
         SHA256_ROUNDS

@@ -33,11 +33,16 @@ __attribute__((target(SHA512_ROUND_TARGET), always_inline)) inline uint64_t bigS
     return bytes::rotr64(x, 14) ^ bytes::rotr64(x, 18) ^ bytes::rotr64(x, 41);
 }
 
-// Ch as the sum of its two disjoint halves, (e & f) + (~e & g), each one instruction.
+// Ch as the sum of its two disjoint halves, (e & f) + (~e & g), each one instruction. Maj
+// as b ^ ((a ^ b) & (b ^ c)), where b ^ c is the a ^ b of the round before, kept in bc.
 #define R(a, b, c, d, e, f, g, h, t) \
     h += WK(t) + ((e & f) + (~e & g)) + bigSigma1(e); \
     d += h; \
-    h += bigSigma0(a) + ((a & (b | c)) | (b & c));
+    { \
+        const auto ab = a ^ b; \
+        h += bigSigma0(a) + (b ^ (ab & bc)); \
+        bc = ab; \
+    }
 
 #define SHA512_ROUNDS \
     R(a, b, c, d, e, f, g, h, 0) R(h, a, b, c, d, e, f, g, 1) \
