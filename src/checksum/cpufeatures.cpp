@@ -4,7 +4,17 @@ namespace cpu {
 
 #if KESTRUNE_X86_64_PATHS
 
+#include <cpuid.h>
+
 namespace {
+
+// cpuid leaf 7, ebx bit 29: not every compiler's __builtin_cpu_supports knows "sha". The
+// instructions use only xmm registers, which every x86-64 system saves.
+bool cpuHasSha()
+{
+    unsigned eax, ebx, ecx, edx;
+    return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx >> 29 & 1);
+}
 
 struct Features
 {
@@ -24,7 +34,7 @@ Features detect()
     f.avx2Bmi = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2");
     f.avx512Vl = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-    f.shaNi = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    f.shaNi = cpuHasSha() && __builtin_cpu_supports("sse4.1");
     return f;
 }
 
