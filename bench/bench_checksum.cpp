@@ -1,12 +1,16 @@
-// Update throughput of Md5Digest and Sha1Digest on data already in cache, once for each
+// Update throughput of the four digests on data already in cache, once for each
 // compression path this processor runs and for several update sizes.
 
 #include "compress.h"
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha256digest.h"
+#include "sha512digest.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,6 +33,34 @@ const std::vector<unsigned char> &input()
     return data;
 }
 
+// The core clock, from a chain of dependent additions (one cycle each) timed by the
+// steady clock: virtual machines rarely let a program read the cycle counters. Zero where
+// no such chain is written.
+double coreHertz()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const double hertz = [] {
+        double best = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::uint64_t x = 0, rounds = 50000000;
+            const auto start = std::chrono::steady_clock::now();
+            __asm__ volatile("1:\n\t"
+                             "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\t"
+                             "dec %1\n\tjnz 1b"
+                             : "+r"(x), "+r"(rounds)
+                             :
+                             : "cc");
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best = std::max(best, double(x) / took.count());
+        }
+        return best;
+    }();
+    return hertz;
+#else
+    return 0;
+#endif
+}
+
 template<typename Digest>
 void feed(benchmark::State &state, const char *path)
 {
@@ -37,14 +69,19 @@ void feed(benchmark::State &state, const char *path)
     const auto &data = input();
     Digest digest;
     std::size_t offset = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (offset + chunk > data.size())
             offset = 0;
         digest.update(data.data() + offset, static_cast<std::uint32_t>(chunk));
         offset += chunk;
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     benchmark::DoNotOptimize(&digest);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * std::int64_t(chunk));
+    const double bytes = double(state.iterations()) * double(chunk);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    if (coreHertz() > 0 && bytes > 0)
+        state.counters["cycles/B"] = took.count() * coreHertz() / bytes;
 }
 
 template<typename Digest, typename Function>
@@ -68,8 +105,13 @@ void registerAll(const char *algorithm, compress::PathList<Function> paths)
 
 int main(int argc, char **argv)
 {
+    if (coreHertz() > 0)
+        std::printf("core clock %.2f GHz (timed chain of dependent additions)\n",
+                    coreHertz() / 1e9);
     registerAll<Md5Digest>("md5", compress::md5Paths());
     registerAll<Sha1Digest>("sha1", compress::sha1Paths());
+    registerAll<Sha256Digest>("sha256", compress::sha256Paths());
+    registerAll<Sha512Digest>("sha512", compress::sha512Paths());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

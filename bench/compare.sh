@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Times whole `ksv` runs against openssl, md5sum and sha1sum on a 1 GiB file already in
-# the page cache, interleaved (ksv, reference, ksv, reference, ...) so that a machine whose
-# speed drifts moves both sides alike. Prints each median and each ratio, then the peak
-# memory of ksv for a 1 MiB and a 1 GiB file.
+# Times whole `ksv` runs against openssl and md5sum, sha1sum, sha256sum and sha512sum on a
+# 1 GiB file already in the page cache, interleaved (ksv, reference, ksv, reference, ...) so
+# that a machine whose speed drifts moves both sides alike. Prints each median and each
+# ratio, then the peak memory of ksv for a 1 MiB and a 1 GiB file.
+#
+# On a processor with the SHA extensions it also times SHA-1 and SHA-256 as on one without
+# them: ksv forced to its vector paths against openssl told (OPENSSL_ia32cap) that the
+# extensions are missing.
 #
 #   bench/compare.sh [-k KSV] [-f FILE] [-n RUNS]
 #     -k KSV   the ksv binary (default: build-perf/bin/ksv, else build/bin/ksv)
 #     -f FILE  the 1 GiB file to use, made there if missing (default: in a temporary folder)
 #     -n RUNS  timed runs of each command (default 7), after one warm-up each
 #
-# Needs bash, awk, openssl, md5sum, sha1sum and GNU time (/usr/bin/time, Debian: time).
+# Needs bash, awk, openssl, md5sum, sha1sum, sha256sum, sha512sum and GNU time
+# (/usr/bin/time, Debian: time).
 # KESTRUNE_HASH_PATH, when set, is passed on to ksv (see bench/README.md).
 set -euo pipefail
 
@@ -22,7 +27,7 @@ while getopts "k:f:n:h" opt; do
     k) ksv=$OPTARG ;;
     f) file=$OPTARG ;;
     n) runs=$OPTARG ;;
-    *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 if [ -z "$ksv" ]; then
@@ -31,7 +36,7 @@ if [ -z "$ksv" ]; then
     done
 fi
 [ -n "$ksv" ] && [ -x "$ksv" ] || { echo "no ksv binary found; build it or give -k" >&2; exit 2; }
-for tool in openssl md5sum sha1sum awk /usr/bin/time; do
+for tool in openssl md5sum sha1sum sha256sum sha512sum awk /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
@@ -53,6 +58,8 @@ cat "$file" >/dev/null
 
 md5=$(md5sum "$file" | cut -d' ' -f1)
 sha1=$(sha1sum "$file" | cut -d' ' -f1)
+sha256=$(sha256sum "$file" | cut -d' ' -f1)
+sha512=$(sha512sum "$file" | cut -d' ' -f1)
 
 # Wall seconds of one run; fails the script when the command fails.
 wall() {
@@ -87,7 +94,7 @@ compare() {
         echo "$b" >>"$tmp/b"
         awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f\n", a / b }' >>"$tmp/r"
     done
-    printf '%-28s ksv %7.3f s   reference %7.3f s   ratio %.3f   (median of %s pairs, %s..%s)\n' \
+    printf '%-34s ksv %7.3f s   reference %7.3f s   ratio %.3f   (median of %s pairs, %s..%s)\n' \
         "$label" "$(median <"$tmp/a")" "$(median <"$tmp/b")" "$(median <"$tmp/r")" "$runs" \
         "$(sort -g "$tmp/r" | head -1)" "$(sort -g "$tmp/r" | tail -1)"
 }
@@ -100,6 +107,25 @@ compare "md5  vs openssl dgst -md5" "$ksv" /a md5 /c "$md5" /f "$file" -- openss
 compare "md5  vs md5sum" "$ksv" /a md5 /c "$md5" /f "$file" -- md5sum "$file"
 compare "sha1 vs openssl dgst -sha1" "$ksv" /a sha1 /c "$sha1" /f "$file" -- openssl dgst -sha1 "$file"
 compare "sha1 vs sha1sum" "$ksv" /a sha1 /c "$sha1" /f "$file" -- sha1sum "$file"
+compare "sha256 vs openssl dgst -sha256" "$ksv" /a sha256 /c "$sha256" /f "$file" \
+    -- openssl dgst -sha256 "$file"
+compare "sha256 vs sha256sum" "$ksv" /a sha256 /c "$sha256" /f "$file" -- sha256sum "$file"
+compare "sha512 vs openssl dgst -sha512" "$ksv" /a sha512 /c "$sha512" /f "$file" \
+    -- openssl dgst -sha512 "$file"
+compare "sha512 vs sha512sum" "$ksv" /a sha512 /c "$sha512" /f "$file" -- sha512sum "$file"
+
+# openssl reads the SHA bit from the second word of OPENSSL_ia32cap (cpuid leaf 7, ebx bit 29).
+if grep -qw sha_ni /proc/cpuinfo 2>/dev/null && [ -z "${KESTRUNE_HASH_PATH:-}" ]; then
+    echo
+    echo "as without the SHA extensions" \
+        "(ksv: KESTRUNE_HASH_PATH=avx512,avx2; openssl: OPENSSL_ia32cap=:~0x20000000):"
+    nosha=(env KESTRUNE_HASH_PATH=avx512,avx2 "$ksv")
+    opensslNoSha=(env OPENSSL_ia32cap=:~0x20000000 openssl)
+    compare "sha1 vs openssl dgst -sha1" "${nosha[@]}" /a sha1 /c "$sha1" /f "$file" \
+        -- "${opensslNoSha[@]}" dgst -sha1 "$file"
+    compare "sha256 vs openssl dgst -sha256" "${nosha[@]}" /a sha256 /c "$sha256" /f "$file" \
+        -- "${opensslNoSha[@]}" dgst -sha256 "$file"
+fi
 
 echo
 peak() {
@@ -108,6 +134,11 @@ peak() {
 }
 small_md5=$(md5sum "$small" | cut -d' ' -f1)
 small_sha1=$(sha1sum "$small" | cut -d' ' -f1)
+small_sha256=$(sha256sum "$small" | cut -d' ' -f1)
+small_sha512=$(sha512sum "$small" | cut -d' ' -f1)
 printf 'peak memory (KiB)   md5: 1 MiB %s, 1 GiB %s   sha1: 1 MiB %s, 1 GiB %s\n' \
     "$(peak "$ksv" /a md5 /c "$small_md5" /f "$small")" "$(peak "$ksv" /a md5 /c "$md5" /f "$file")" \
     "$(peak "$ksv" /a sha1 /c "$small_sha1" /f "$small")" "$(peak "$ksv" /a sha1 /c "$sha1" /f "$file")"
+printf 'peak memory (KiB)   sha256: 1 MiB %s, 1 GiB %s   sha512: 1 MiB %s, 1 GiB %s\n' \
+    "$(peak "$ksv" /a sha256 /c "$small_sha256" /f "$small")" "$(peak "$ksv" /a sha256 /c "$sha256" /f "$file")" \
+    "$(peak "$ksv" /a sha512 /c "$small_sha512" /f "$small")" "$(peak "$ksv" /a sha512 /c "$sha512" /f "$file")"

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "application.h"
+#include "checksumsmatch.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
 #include "platform.h"
@@ -113,6 +114,10 @@ std::optional<Request> parse(const QString &tail, Grammar grammar)
         request.algorithm = HashAlgorithm::Md5;
     else if (algorithm == QLatin1String("sha1"))
         request.algorithm = HashAlgorithm::Sha1;
+    else if (algorithm == QLatin1String("sha256"))
+        request.algorithm = HashAlgorithm::Sha256;
+    else if (algorithm == QLatin1String("sha512"))
+        request.algorithm = HashAlgorithm::Sha512;
     else
         return std::nullopt;
 
@@ -178,6 +183,5 @@ int runCommandLine(const QString &tail, commandline::Grammar grammar)
     } catch (...) {
         return -1;
     }
-    // Hexadecimal digits mean the same in either letter case.
-    return checksum.compare(request->expected, Qt::CaseInsensitive) == 0 ? 0 : 1;
+    return checksumsMatch(checksum, request->expected) ? 0 : 1;
 }

@@ -25,6 +25,18 @@ inline void storeNative32(unsigned char *p, std::uint32_t v)
     std::memcpy(p, &v, sizeof v);
 }
 
+inline std::uint64_t loadNative64(const unsigned char *p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void storeNative64(unsigned char *p, std::uint64_t v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
 inline std::uint32_t swap32(std::uint32_t v)
 {
 #if defined(__GNUC__) || defined(__clang__)
@@ -86,11 +98,39 @@ inline void storeBE32(unsigned char *p, std::uint32_t v)
 #endif
 }
 
+inline std::uint64_t loadBE64(const unsigned char *p)
+{
+#if KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ \
+    && (defined(__GNUC__) || defined(__clang__))
+    return __builtin_bswap64(loadNative64(p));
+#elif KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return loadNative64(p);
+#else
+    return std::uint64_t(loadBE32(p)) << 32 | loadBE32(p + 4);
+#endif
+}
+
+inline void storeBE64(unsigned char *p, std::uint64_t v)
+{
+    storeBE32(p, static_cast<std::uint32_t>(v >> 32));
+    storeBE32(p + 4, static_cast<std::uint32_t>(v));
+}
+
 #undef KESTRUNE_KNOWN_BYTE_ORDER
 
 inline std::uint32_t rotl(std::uint32_t x, int n)
 {
     return (x << n) | (x >> (32 - n));
+}
+
+inline std::uint32_t rotr(std::uint32_t x, int n)
+{
+    return (x >> n) | (x << (32 - n));
+}
+
+inline std::uint64_t rotr64(std::uint64_t x, int n)
+{
+    return (x >> n) | (x << (64 - n));
 }
 
 } // namespace bytes

@@ -36,6 +36,23 @@ const Path<Sha1Function> sha1Table[] = {
     {"ssse3", sha1Ssse3, cpu::hasSsse3, "SSSE3"},
     {"avx2", sha1Avx2, cpu::hasAvx2Bmi, "AVX2, BMI1 and BMI2"},
     {"avx512", sha1Avx512, avx512AndBmi, "AVX2, BMI1, BMI2 and AVX-512 F and VL"},
+    {"shani", sha1Shani, cpu::hasShaNi, "the SHA extensions and SSE4.1"},
+#endif
+};
+
+const Path<Sha256Function> sha256Table[] = {
+    {"portable", sha256Portable, anyProcessor, ""},
+#if KESTRUNE_X86_64_PATHS
+    {"avx2", sha256Avx2, cpu::hasAvx2Bmi, "AVX2, BMI1 and BMI2"},
+    {"shani", sha256Shani, cpu::hasShaNi, "the SHA extensions and SSE4.1"},
+#endif
+};
+
+const Path<Sha512Function> sha512Table[] = {
+    {"portable", sha512Portable, anyProcessor, ""},
+#if KESTRUNE_X86_64_PATHS
+    {"avx2", sha512Avx2, cpu::hasAvx2Bmi, "AVX2, BMI1 and BMI2"},
+    {"avx512", sha512Avx512, avx512AndBmi, "AVX2, BMI1, BMI2 and AVX-512 F and VL"},
 #endif
 };
 
@@ -89,6 +106,18 @@ std::atomic<Sha1Function> &activeSha1()
     return active;
 }
 
+std::atomic<Sha256Function> &activeSha256()
+{
+    static std::atomic<Sha256Function> active{sha256For(std::getenv(PathVariable))};
+    return active;
+}
+
+std::atomic<Sha512Function> &activeSha512()
+{
+    static std::atomic<Sha512Function> active{sha512For(std::getenv(PathVariable))};
+    return active;
+}
+
 } // namespace
 
 PathList<Md5Function> md5Paths()
@@ -101,6 +130,16 @@ PathList<Sha1Function> sha1Paths()
     return {sha1Table, sizeof sha1Table / sizeof sha1Table[0]};
 }
 
+PathList<Sha256Function> sha256Paths()
+{
+    return {sha256Table, sizeof sha256Table / sizeof sha256Table[0]};
+}
+
+PathList<Sha512Function> sha512Paths()
+{
+    return {sha512Table, sizeof sha512Table / sizeof sha512Table[0]};
+}
+
 Md5Function md5For(const char *request)
 {
     return choose(md5Paths(), request);
@@ -109,6 +148,16 @@ Md5Function md5For(const char *request)
 Sha1Function sha1For(const char *request)
 {
     return choose(sha1Paths(), request);
+}
+
+Sha256Function sha256For(const char *request)
+{
+    return choose(sha256Paths(), request);
+}
+
+Sha512Function sha512For(const char *request)
+{
+    return choose(sha512Paths(), request);
 }
 
 Md5Function md5()
@@ -121,10 +170,22 @@ Sha1Function sha1()
     return activeSha1().load(std::memory_order_relaxed);
 }
 
+Sha256Function sha256()
+{
+    return activeSha256().load(std::memory_order_relaxed);
+}
+
+Sha512Function sha512()
+{
+    return activeSha512().load(std::memory_order_relaxed);
+}
+
 void select(const char *request)
 {
     activeMd5().store(md5For(request), std::memory_order_relaxed);
     activeSha1().store(sha1For(request), std::memory_order_relaxed);
+    activeSha256().store(sha256For(request), std::memory_order_relaxed);
+    activeSha512().store(sha512For(request), std::memory_order_relaxed);
 }
 
 } // namespace compress

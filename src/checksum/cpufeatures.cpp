@@ -4,13 +4,24 @@ namespace cpu {
 
 #if KESTRUNE_X86_64_PATHS
 
+#include <cpuid.h>
+
 namespace {
+
+// cpuid leaf 7, ebx bit 29: not every compiler's __builtin_cpu_supports knows "sha". The
+// instructions use only xmm registers, which every x86-64 system saves.
+bool cpuHasSha()
+{
+    unsigned eax, ebx, ecx, edx;
+    return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx >> 29 & 1);
+}
 
 struct Features
 {
     bool ssse3;
     bool avx2Bmi;
     bool avx512Vl;
+    bool shaNi;
 };
 
 // The compiler's run-time library reads cpuid and also checks that the operating system
@@ -23,6 +34,7 @@ Features detect()
     f.avx2Bmi = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2");
     f.avx512Vl = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    f.shaNi = cpuHasSha() && __builtin_cpu_supports("sse4.1");
     return f;
 }
 
@@ -49,6 +61,11 @@ bool hasAvx512Vl()
     return features().avx512Vl;
 }
 
+bool hasShaNi()
+{
+    return features().shaNi;
+}
+
 #else
 
 bool hasSsse3()
@@ -62,6 +79,11 @@ bool hasAvx2Bmi()
 }
 
 bool hasAvx512Vl()
+{
+    return false;
+}
+
+bool hasShaNi()
 {
     return false;
 }

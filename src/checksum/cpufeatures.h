@@ -16,5 +16,7 @@ bool hasSsse3();
 bool hasAvx2Bmi();
 // AVX-512 Foundation with Vector Length (EVEX on xmm and ymm registers).
 bool hasAvx512Vl();
+// The SHA extensions (sha1rnds4, sha256rnds2 and their schedule helpers) with SSE4.1.
+bool hasShaNi();
 
 } // namespace cpu

@@ -3,16 +3,21 @@
 #include "hashalgorithm.h"
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha256digest.h"
+#include "sha512digest.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace {
 
 // Large reads straight into a fixed buffer: a buffered QFile would copy every byte once
 // more and make a system call per 16 KiB. The buffer stays well inside the L2 cache.
 constexpr qint64 ReadBufferSize = 128 * 1024;
+
+QString couldNotOpen()
+{
+    return QStringLiteral("Could not open file..");
+}
 
 template<typename Digest>
 void digestFile(QFile &file, Digest &digest, const ChecksumProgress &progress)
@@ -21,12 +26,59 @@ void digestFile(QFile &file, Digest &digest, const ChecksumProgress &progress)
     alignas(64) char buffer[ReadBufferSize];
     qint64 n;
     qint64 total = 0;
-    // A read error ends the input as if the file ended there.
-    while ((n = file.read(buffer, ReadBufferSize)) > 0) {
+    // Only a read of nothing is the end. A failing read (a bad sector, a pulled stick) must
+    // not pass for the end of the file: that would give the checksum of a truncated file.
+    while ((n = file.read(buffer, ReadBufferSize)) != 0) {
+        if (n < 0)
+            throw couldNotOpen();
         digest.update(buffer, static_cast<std::uint32_t>(n));
         total += n;
         if (progress && !progress(total))
             throw ChecksumCancelled();
+    }
+}
+
+// Hexadecimal digits of the bytes, two per byte, in the given alphabet.
+QString hexText(const unsigned char *bytes, int count, const char *digits)
+{
+    QString text(2 * count, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (int i = 0; i < count; ++i) {
+        *out++ = QLatin1Char(digits[bytes[i] >> 4]);
+        *out++ = QLatin1Char(digits[bytes[i] & 15]);
+    }
+    return text;
+}
+
+constexpr char LowerDigits[] = "0123456789abcdef";
+constexpr char UpperDigits[] = "0123456789ABCDEF";
+
+template<typename Digest, int Size>
+QString finalText(QFile &file, const ChecksumProgress &progress, const char *digits)
+{
+    Digest digest;
+    digestFile(file, digest, progress);
+    unsigned char bytes[Size];
+    digest.final(bytes);
+    return hexText(bytes, Size, digits);
+}
+
+QString checksumOf(int algorithm, QFile &file, const ChecksumProgress &progress)
+{
+    switch (algorithm) {
+    case HashAlgorithm::Md5: {
+        Md5Digest digest;
+        digestFile(file, digest, progress);
+        return digest.finalHex();
+    }
+    case HashAlgorithm::Sha1:
+        return finalText<Sha1Digest, 20>(file, progress, UpperDigits);
+    case HashAlgorithm::Sha256:
+        return finalText<Sha256Digest, 32>(file, progress, LowerDigits);
+    case HashAlgorithm::Sha512:
+        return finalText<Sha512Digest, 64>(file, progress, LowerDigits);
+    default:
+        return QString();
     }
 }
 
@@ -36,23 +88,6 @@ QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.isReadable())
-        throw QString(QStringLiteral("Could not open file.."));
-
-    QString result;
-    if (algorithm == HashAlgorithm::Md5) {
-        Md5Digest digest;
-        digestFile(file, digest, progress);
-        result = digest.finalHex();
-    } else if (algorithm == HashAlgorithm::Sha1) {
-        Sha1Digest digest;
-        digestFile(file, digest, progress);
-        unsigned char bytes[20];
-        digest.final(bytes);
-        char text[96];
-        for (int i = 0; i < 20; ++i)
-            std::snprintf(text + 2 * i, 3, "%02X", bytes[i]);
-        result = QString::fromLatin1(text, 40);
-    }
-    file.close();
-    return result;
+        throw couldNotOpen();
+    return checksumOf(algorithm, file, progress);
 }

@@ -13,8 +13,8 @@ struct ChecksumCancelled
 // the computation. Called on the thread that computes, so it must be cheap.
 using ChecksumProgress = std::function<bool(qint64 bytesRead)>;
 
-// Reads the file at path and returns its checksum: MD5 as 32 lower-case, SHA-1 as 40
-// upper-case hexadecimal digits, empty for any other algorithm value. Throws the QString
-// "Could not open file.." when the file cannot be opened for reading, and
-// ChecksumCancelled when progress returns false.
+// Reads the file at path and returns its checksum in hexadecimal: MD5 (32 digits), SHA-256
+// (64) and SHA-512 (128) in lower case, SHA-1 (40) in upper case; empty for any other
+// algorithm value. Throws the QString "Could not open file.." when the file cannot be
+// opened or a read fails, and ChecksumCancelled when progress returns false.
 QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress = {});

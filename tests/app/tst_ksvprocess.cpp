@@ -37,7 +37,10 @@ private:
     };
     Result run(const QStringList &arguments);
     QStringList entriesBelow(const QString &path) const;
+    static int referenceVerdict(const QString &tool, const QString &checksum, const QString &path);
 
+    static constexpr int blockSizes[] = {0,   1,   55,  56,  63,  64,  65,  111,
+                                         112, 119, 120, 127, 128, 129, 1000};
     QTemporaryDir dir;
     QString home;
     QString config;
@@ -55,6 +58,30 @@ void TestKsvProcess::initTestCase()
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
     QFile file(empty);
     QVERIFY(file.open(QIODevice::WriteOnly));
+
+    // Files of the sizes around the 64- and 128-byte blocks of SHA-256 and SHA-512.
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("blocks"))));
+    for (int size : blockSizes) {
+        QFile sized(dir.filePath(QStringLiteral("blocks/%1.bin").arg(size)));
+        QByteArray content(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            content[i] = char(i * 29 + size);
+        QVERIFY(sized.open(QIODevice::WriteOnly));
+        QCOMPARE(sized.write(content), qint64(size));
+    }
+}
+
+// The exit status of `TOOL -c` for one checksum line: 0 when the file matches, 1 when not.
+int TestKsvProcess::referenceVerdict(const QString &tool, const QString &checksum,
+                                     const QString &path)
+{
+    QProcess process;
+    process.start(tool, {QStringLiteral("-c"), QStringLiteral("--status")});
+    process.write((checksum + QStringLiteral("  ") + path + QLatin1Char('\n')).toLocal8Bit());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("%s did not run", qPrintable(tool));
+    return process.exitCode();
 }
 
 TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments)
@@ -100,15 +127,42 @@ void TestKsvProcess::exitCodes_data()
                                             "/f", empty}
                              << 1 << QString();
     QTest::newRow("argument error")
-        << QStringList{"/a", "sha256", "/c", md5, "/f", empty} << 255
+        << QStringList{"/a", "sha384", "/c", md5, "/f", empty} << 255
         << QStringLiteral(
-               "Error in arguments: '/a sha256 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
+               "Error in arguments: '/a sha384 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
                "/a ALGORITHM /c CHECKSUM /f FILE\nError Level: Valid=0 | Invalid=1 | Error=-1\n")
                .arg(md5, empty);
     QTest::newRow("not found") << QStringList{"/a", "md5", "/c", md5, "/f", "/nonexistent/x"} << 255
                                << QStringLiteral("File '/nonexistent/x' not found.\n");
     QTest::newRow("folder") << QStringList{"/a", "md5", "/c", md5, "/f", dir.path()} << 255
                             << QString();
+    // Opens, but the first read fails (EIO): an error, not an empty file.
+    QTest::newRow("read error") << QStringList{"/a", "md5", "/c", md5, "/f", "/proc/self/mem"}
+                                << 255 << QString();
+
+    // The verdict of sha256sum -c and sha512sum -c, for the right checksum in either case
+    // and for one with its last digit changed.
+    for (const QString &algorithm : {QStringLiteral("sha256"), QStringLiteral("sha512")}) {
+        const QString tool = algorithm + QStringLiteral("sum");
+        for (int size : blockSizes) {
+            const QString path = dir.filePath(QStringLiteral("blocks/%1.bin").arg(size));
+            QProcess sum;
+            sum.start(tool, {path});
+            if (!sum.waitForFinished(30000) || sum.exitCode() != 0)
+                qFatal("%s failed", qPrintable(tool));
+            const QString right
+                = QString::fromLatin1(sum.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
+            QString wrong = right;
+            wrong.back() = wrong.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+            for (const QString &checksum : {right, right.toUpper(), wrong}) {
+                const char *kind = checksum == right ? "right" : checksum == wrong ? "wrong"
+                                                                                   : "upper case";
+                QTest::addRow("%s, %d bytes, %s", qPrintable(algorithm), size, kind)
+                    << QStringList{"/a", algorithm, "/c", checksum, "/f", path}
+                    << referenceVerdict(tool, checksum, path) << QString();
+            }
+        }
+    }
 }
 
 void TestKsvProcess::exitCodes()

@@ -1,11 +1,14 @@
 #include "compress.h"
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha256digest.h"
+#include "sha512digest.h"
 
 #include <QTest>
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #ifdef Q_OS_UNIX
 #include <sys/mman.h>
@@ -18,20 +21,36 @@
 
 namespace {
 
-using compress::Md5Function;
-using compress::Sha1Function;
+// MD5, SHA-1 and SHA-256 paths share one function type, SHA-512's has 64-bit words.
+using Word32Function = compress::Md5Function;
+using Word64Function = compress::Sha512Function;
 
-enum Algorithm { Md5, Sha1 };
+enum Algorithm { Md5, Sha1, Sha256, Sha512 };
 
-// The message with MD5's or SHA-1's padding: 0x80, zeros, the bit length (little-endian for
-// MD5, big-endian for SHA-1), to a whole number of blocks.
+const char *algorithmName(Algorithm algorithm)
+{
+    static const char *const names[] = {"md5", "sha1", "sha256", "sha512"};
+    return names[algorithm];
+}
+
+int blockSize(Algorithm algorithm)
+{
+    return algorithm == Sha512 ? 128 : 64;
+}
+
+// The message with its algorithm's padding: 0x80, zeros, the bit length (little-endian for
+// MD5, big-endian and 128 bits wide for SHA-512), to a whole number of blocks.
 QByteArray padded(const QByteArray &message, Algorithm algorithm)
 {
+    const int block = blockSize(algorithm);
+    const int lengthBytes = algorithm == Sha512 ? 16 : 8;
     QByteArray out = message;
     out.append(char(0x80));
-    while (out.size() % 64 != 56)
+    while (out.size() % block != block - lengthBytes)
         out.append('\0');
     const quint64 bits = quint64(message.size()) * 8;
+    if (algorithm == Sha512)
+        out.append(QByteArray(8, '\0'));
     for (int i = 0; i < 8; ++i) {
         const int shift = algorithm == Md5 ? 8 * i : 8 * (7 - i);
         out.append(char((bits >> shift) & 0xff));
@@ -41,20 +60,41 @@ QByteArray padded(const QByteArray &message, Algorithm algorithm)
 
 struct State
 {
-    std::uint32_t words[5];
+    std::uint32_t words[8];
+    std::uint64_t longWords[8];
 };
 
 State initialState(Algorithm algorithm)
 {
-    if (algorithm == Md5)
-        return {{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0}};
-    return {{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0}};
+    switch (algorithm) {
+    case Md5:
+        return {{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476}, {}};
+    case Sha1:
+        return {{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0}, {}};
+    case Sha256:
+        return {{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c,
+                 0x1f83d9ab, 0x5be0cd19},
+                {}};
+    case Sha512:
+        break;
+    }
+    return {{},
+            {0x6a09e667f3bcc908ull, 0xbb67ae8584caa73bull, 0x3c6ef372fe94f82bull,
+             0xa54ff53a5f1d36f1ull, 0x510e527fade682d1ull, 0x9b05688c2b3e6c1full,
+             0x1f83d9abfb41bd6bull, 0x5be0cd19137e2179ull}};
 }
 
 QByteArray stateHex(const State &state, Algorithm algorithm)
 {
     QByteArray bytes;
-    const int words = algorithm == Md5 ? 4 : 5;
+    if (algorithm == Sha512) {
+        for (std::uint64_t word : state.longWords) {
+            for (int j = 0; j < 8; ++j)
+                bytes.append(char((word >> (8 * (7 - j))) & 0xff));
+        }
+        return bytes.toHex();
+    }
+    const int words = algorithm == Md5 ? 4 : algorithm == Sha1 ? 5 : 8;
     for (int i = 0; i < words; ++i) {
         for (int j = 0; j < 4; ++j) {
             const int shift = algorithm == Md5 ? 8 * j : 8 * (3 - j);
@@ -78,41 +118,55 @@ QByteArray pattern(int n, unsigned seed = 1)
     return data;
 }
 
-// One path of either algorithm, behind a common face.
+// One path of any algorithm, behind a common face.
 struct AnyPath
 {
     Algorithm algorithm;
     QString name;
     bool supported;
     QString needs;
-    Md5Function md5;
-    Sha1Function sha1;
+    Word32Function word32;
+    Word64Function word64;
 
     void run(State &state, const unsigned char *data, std::size_t blocks) const
     {
-        if (algorithm == Md5)
-            md5(state.words, data, blocks);
+        if (algorithm == Sha512)
+            word64(state.longWords, data, blocks);
         else
-            sha1(state.words, data, blocks);
+            word32(state.words, data, blocks);
     }
 };
+
+template<typename Function>
+void appendPaths(QList<AnyPath> &paths, Algorithm algorithm, compress::PathList<Function> list)
+{
+    for (const auto &p : list) {
+        AnyPath path{algorithm, QString::fromLatin1(p.name), p.supported(),
+                     QString::fromLatin1(p.needs), nullptr, nullptr};
+        if constexpr (std::is_same_v<Function, Word64Function>)
+            path.word64 = p.function;
+        else
+            path.word32 = p.function;
+        paths.append(path);
+    }
+}
 
 QList<AnyPath> allPaths()
 {
     QList<AnyPath> paths;
-    for (const auto &p : compress::md5Paths())
-        paths.append({Md5, QString::fromLatin1(p.name), p.supported(),
-                      QString::fromLatin1(p.needs), p.function, nullptr});
-    for (const auto &p : compress::sha1Paths())
-        paths.append({Sha1, QString::fromLatin1(p.name), p.supported(),
-                      QString::fromLatin1(p.needs), nullptr, p.function});
+    appendPaths(paths, Md5, compress::md5Paths());
+    appendPaths(paths, Sha1, compress::sha1Paths());
+    appendPaths(paths, Sha256, compress::sha256Paths());
+    appendPaths(paths, Sha512, compress::sha512Paths());
     return paths;
 }
 
 AnyPath portableFor(Algorithm algorithm)
 {
-    return {algorithm, QStringLiteral("portable"), true, QString(), compress::md5Portable,
-            compress::sha1Portable};
+    const Word32Function word32[] = {compress::md5Portable, compress::sha1Portable,
+                                     compress::sha256Portable, nullptr};
+    return {algorithm, QStringLiteral("portable"), true, QString(), word32[algorithm],
+            compress::sha512Portable};
 }
 
 // The digest of a message through a path, the padded message starting `offset` bytes into
@@ -124,11 +178,11 @@ QByteArray digestThrough(const AnyPath &path, const QByteArray &message, int off
     std::memcpy(buffer.data() + offset, blocks.constData(), std::size_t(blocks.size()));
     State state = initialState(path.algorithm);
     path.run(state, reinterpret_cast<const unsigned char *>(buffer.constData()) + offset,
-             std::size_t(blocks.size() / 64));
+             std::size_t(blocks.size() / blockSize(path.algorithm)));
     return stateHex(state, path.algorithm);
 }
 
-// Md5Function and Sha1Function are one type, so the list to look in is named.
+// The 32-bit word functions are one type, so the list to look in is named.
 template<typename Function>
 QString nameOf(compress::PathList<Function> paths, Function f)
 {
@@ -208,7 +262,7 @@ void TestCompressPaths::addPathRows(bool portableToo)
     for (const AnyPath &p : allPaths()) {
         if (!portableToo && p.name == QLatin1String("portable"))
             continue;
-        QTest::addRow("%s/%s", p.algorithm == Md5 ? "md5" : "sha1", qPrintable(p.name))
+        QTest::addRow("%s/%s", algorithmName(p.algorithm), qPrintable(p.name))
             << int(p.algorithm) << p.name;
     }
 }
@@ -233,9 +287,15 @@ void TestCompressPaths::activeFollowsEnvironment()
              nameOf(compress::md5Paths(), compress::md5For(request)));
     QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()),
              nameOf(compress::sha1Paths(), compress::sha1For(request)));
+    QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256()),
+             nameOf(compress::sha256Paths(), compress::sha256For(request)));
+    QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512()),
+             nameOf(compress::sha512Paths(), compress::sha512For(request)));
     if (request && QByteArray(request) == "portable") {
         QCOMPARE(nameOf(compress::md5Paths(), compress::md5()), QStringLiteral("portable"));
         QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()), QStringLiteral("portable"));
+        QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256()), QStringLiteral("portable"));
+        QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512()), QStringLiteral("portable"));
     }
 }
 
@@ -255,34 +315,57 @@ void TestCompressPaths::standardDigests()
     if (!path.supported)
         QSKIP(qPrintable(QStringLiteral("this processor lacks ") + path.needs));
 
+    // The examples of RFC 1321 and FIPS 180; a null digest where a standard gives none.
     struct Vector
     {
         const char *name;
         QByteArray message;
-        const char *md5;
-        const char *sha1;
+        const char *digests[4];
     };
     const QList<Vector> vectors = {
-        {"empty", QByteArray(), "d41d8cd98f00b204e9800998ecf8427e",
-         "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
-        {"abc", "abc", "900150983cd24fb0d6963f7d28e17f72",
-         "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        {"message digest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0", nullptr},
-        {"alphabet", "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b", nullptr},
+        {"empty",
+         QByteArray(),
+         {"d41d8cd98f00b204e9800998ecf8427e", "da39a3ee5e6b4b0d3255bfef95601890afd80709",
+          "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+          "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
+          "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"}},
+        {"abc",
+         "abc",
+         {"900150983cd24fb0d6963f7d28e17f72", "a9993e364706816aba3e25717850c26c9cd0d89d",
+          "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+          "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+          "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"}},
+        {"message digest",
+         "message digest",
+         {"f96b697d7cb7938d525a2f31aaf161d0", nullptr, nullptr, nullptr}},
+        {"alphabet",
+         "abcdefghijklmnopqrstuvwxyz",
+         {"c3fcd3d76192e4007dfb496cca67e13b", nullptr, nullptr, nullptr}},
         {"digits",
          "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-         "57edf4a22be3c955ac49da2e2107b67a", nullptr},
-        {"448 bits", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "8215ef0796a20bcaaae116d3876c664a", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+         {"57edf4a22be3c955ac49da2e2107b67a", nullptr, nullptr, nullptr}},
+        {"448 bits",
+         "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         {"8215ef0796a20bcaaae116d3876c664a", "84983e441c3bd26ebaae4aa1f95129e5e54670f1",
+          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1",
+          "204a8fc6dda82f0a0ced7beb8e08a41657c16ef468b228a8279be331a703c335"
+          "96fd15c13b1b07f9aa1d3bea57789ca031ad85c7a71dd70354ec631238ca3445"}},
         {"896 bits",
          "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmno"
          "ijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
-         "03dd8807a93175fb062dfb55dc7d359c", "a49b2446a02c645bf419f995b67091253a04a259"},
-        {"million a", QByteArray(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21",
-         "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+         {"03dd8807a93175fb062dfb55dc7d359c", "a49b2446a02c645bf419f995b67091253a04a259",
+          "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1",
+          "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018"
+          "501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd26545e96e55b874be909"}},
+        {"million a",
+         QByteArray(1000000, 'a'),
+         {"7707d6ae4e027c70eea2a935c2296f21", "34aa973cd4c4daa4f61eeb2bdbad27316534016f",
+          "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0",
+          "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
+          "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b"}},
     };
     for (const Vector &v : vectors) {
-        const char *expected = path.algorithm == Md5 ? v.md5 : v.sha1;
+        const char *expected = v.digests[path.algorithm];
         if (!expected)
             continue;
         // The name travels with the digest so that a failure says which vector it was.
@@ -327,8 +410,9 @@ void TestCompressPaths::blockRuns()
         QSKIP(qPrintable(QStringLiteral("this processor lacks ") + path.needs));
     const AnyPath reference = portableFor(path.algorithm);
 
+    const int size = blockSize(path.algorithm);
     for (int blocks : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 31, 32, 33, 255, 16385}) {
-        const QByteArray buffer = pattern(blocks * 64 + 1, unsigned(blocks));
+        const QByteArray buffer = pattern(blocks * size + 1, unsigned(blocks));
         const auto *data = reinterpret_cast<const unsigned char *>(buffer.constData()) + 1;
         State expected = initialState(path.algorithm);
         reference.run(expected, data, std::size_t(blocks));
@@ -343,7 +427,7 @@ void TestCompressPaths::blockRuns()
         int done = 0;
         for (int piece = 1; done < blocks; piece = piece % 5 + 1) {
             const int n = qMin(piece, blocks - done);
-            path.run(split, data + 64 * done, std::size_t(n));
+            path.run(split, data + size * done, std::size_t(n));
             done += n;
         }
         QCOMPARE(count + " split: " + stateHex(split, path.algorithm),
@@ -383,7 +467,7 @@ void TestCompressPaths::noReadPastEnd()
     QCOMPARE(mprotect(bytes + page, std::size_t(page), PROT_NONE), 0);
 
     for (int blocks = 1; blocks <= 6; ++blocks) {
-        const unsigned char *data = bytes + page - 64 * blocks;
+        const unsigned char *data = bytes + page - blockSize(path.algorithm) * blocks;
         State expected = initialState(path.algorithm);
         reference.run(expected, data, std::size_t(blocks));
         State got = initialState(path.algorithm);
@@ -412,22 +496,44 @@ void TestCompressPaths::digestsOnEachPath()
 
     const QByteArray buffer = pattern(301, 3);
     const char *data = buffer.constData() + 1;
-    auto digest = [&](int length) {
-        const QList<int> pieces = {1, 62, 3, 64, 127};
-        Md5Digest md5;
-        Sha1Digest sha1;
+    // Pieces that cross both block sizes' boundaries in every way.
+    auto feed = [&](auto &digest, int length) {
+        const QList<int> pieces = {1, 62, 3, 64, 127, 129};
         int pos = 0;
         for (int i = 0; pos < length; ++i) {
             const int n = qMin(pieces[i % pieces.size()], length - pos);
-            md5.update(data + pos, std::uint32_t(n));
-            sha1.update(data + pos, std::uint32_t(n));
+            digest.update(data + pos, std::uint32_t(n));
             pos += n;
         }
-        unsigned char bytes[20];
-        sha1.final(bytes);
-        if (path.algorithm == Md5)
+    };
+    auto finished = [](auto &digest, int size) {
+        unsigned char bytes[64];
+        digest.final(bytes);
+        return QByteArray(reinterpret_cast<const char *>(bytes), size).toHex();
+    };
+    auto digest = [&](int length) {
+        switch (path.algorithm) {
+        case Md5: {
+            Md5Digest md5;
+            feed(md5, length);
             return md5.finalHex().toLatin1();
-        return QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex();
+        }
+        case Sha1: {
+            Sha1Digest sha1;
+            feed(sha1, length);
+            return finished(sha1, 20);
+        }
+        case Sha256: {
+            Sha256Digest sha256;
+            feed(sha256, length);
+            return finished(sha256, 32);
+        }
+        case Sha512:
+            break;
+        }
+        Sha512Digest sha512;
+        feed(sha512, length);
+        return finished(sha512, 64);
     };
 
     QByteArray expected[301];
@@ -436,10 +542,11 @@ void TestCompressPaths::digestsOnEachPath()
         expected[length] = digest(length);
 
     compress::select(qPrintable(path.name));
-    if (path.algorithm == Md5)
-        QCOMPARE(nameOf(compress::md5Paths(), compress::md5()), path.name);
-    else
-        QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()), path.name);
+    const QString active[] = {nameOf(compress::md5Paths(), compress::md5()),
+                              nameOf(compress::sha1Paths(), compress::sha1()),
+                              nameOf(compress::sha256Paths(), compress::sha256()),
+                              nameOf(compress::sha512Paths(), compress::sha512())};
+    QCOMPARE(active[path.algorithm], path.name);
     for (int length = 0; length <= 300; ++length)
         QCOMPARE(QByteArray::number(length) + ": " + digest(length),
                  QByteArray::number(length) + ": " + expected[length]);
@@ -449,40 +556,51 @@ void TestCompressPaths::request_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<bool>("isNull");
-    QTest::addColumn<QString>("md5");
-    QTest::addColumn<QString>("sha1");
-    QTest::newRow("unset") << QByteArray() << true << "fastest" << "fastest";
-    QTest::newRow("empty") << QByteArray("") << false << "fastest" << "fastest";
-    QTest::newRow("portable") << QByteArray("portable") << false << "portable" << "portable";
-    QTest::newRow("spaces and commas") << QByteArray(" ,portable , ") << false << "portable"
-                                       << "portable";
+    QTest::addColumn<QStringList>("expected"); // md5, sha1, sha256, sha512
+    const auto all = [](const char *choice) { return QStringList(4, QLatin1String(choice)); };
+    QTest::newRow("unset") << QByteArray() << true << all("fastest");
+    QTest::newRow("empty") << QByteArray("") << false << all("fastest");
+    QTest::newRow("portable") << QByteArray("portable") << false << all("portable");
+    QTest::newRow("spaces and commas") << QByteArray(" ,portable , ") << false << all("portable");
     QTest::newRow("first named wins") << QByteArray("portable,avx512,avx2") << false
-                                      << "portable" << "portable";
-    QTest::newRow("one per algorithm") << QByteArray("ssse3, avx512") << false
-                                       << "avx512>fastest" << "ssse3>avx512>fastest";
-    QTest::newRow("other algorithm's name") << QByteArray("avx2") << false << "fastest"
-                                            << "avx2>fastest";
-    QTest::newRow("fast then portable") << QByteArray("avx2, ssse3, portable") << false
-                                        << "portable" << "avx2>ssse3>portable";
-    QTest::newRow("shared name") << QByteArray("avx512") << false << "avx512>fastest"
-                                 << "avx512>fastest";
-    QTest::newRow("unknown name") << QByteArray("turbo") << false << "fastest" << "fastest";
-    QTest::newRow("prefix is not a name") << QByteArray("port,avx") << false << "fastest"
-                                          << "fastest";
-    QTest::newRow("case counts") << QByteArray("PORTABLE") << false << "fastest" << "fastest";
+                                      << all("portable");
+    QTest::newRow("one per algorithm")
+        << QByteArray("ssse3, avx512") << false
+        << QStringList{"avx512>fastest", "ssse3>avx512>fastest", "fastest", "avx512>fastest"};
+    QTest::newRow("other algorithm's name")
+        << QByteArray("avx2") << false
+        << QStringList{"fastest", "avx2>fastest", "avx2>fastest", "avx2>fastest"};
+    QTest::newRow("fast then portable")
+        << QByteArray("avx2, ssse3, portable") << false
+        << QStringList{"portable", "avx2>ssse3>portable", "avx2>portable", "avx2>portable"};
+    QTest::newRow("shared name")
+        << QByteArray("avx512") << false
+        << QStringList{"avx512>fastest", "avx512>fastest", "fastest", "avx512>fastest"};
+    QTest::newRow("shani")
+        << QByteArray("shani") << false
+        << QStringList{"fastest", "shani>fastest", "shani>fastest", "fastest"};
+    QTest::newRow("shani, else portable")
+        << QByteArray("shani,portable") << false
+        << QStringList{"portable", "shani>portable", "shani>portable", "portable"};
+    QTest::newRow("unknown name") << QByteArray("turbo") << false << all("fastest");
+    QTest::newRow("prefix is not a name") << QByteArray("port,avx") << false << all("fastest");
+    QTest::newRow("case counts") << QByteArray("PORTABLE") << false << all("fastest");
 }
 
 void TestCompressPaths::request()
 {
     QFETCH(QByteArray, request);
     QFETCH(bool, isNull);
-    QFETCH(QString, md5);
-    QFETCH(QString, sha1);
+    QFETCH(QStringList, expected);
     const char *text = isNull ? nullptr : request.constData();
     QCOMPARE(nameOf(compress::md5Paths(), compress::md5For(text)),
-             expectedPath(compress::md5Paths(), md5));
+             expectedPath(compress::md5Paths(), expected[0]));
     QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1For(text)),
-             expectedPath(compress::sha1Paths(), sha1));
+             expectedPath(compress::sha1Paths(), expected[1]));
+    QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256For(text)),
+             expectedPath(compress::sha256Paths(), expected[2]));
+    QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512For(text)),
+             expectedPath(compress::sha512Paths(), expected[3]));
 }
 
 QTEST_APPLESS_MAIN(TestCompressPaths)

@@ -1,6 +1,10 @@
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha256digest.h"
+#include "sha512digest.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -24,6 +28,31 @@ QString sha1Hex(const QByteArray &data, const QList<int> &pieces = {})
     unsigned char bytes[20];
     digest.final(bytes);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex());
+}
+
+template<typename Digest, int Size>
+QString shaHex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    Digest digest;
+    feed(digest, data, pieces);
+    unsigned char bytes[Size];
+    digest.final(bytes);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), Size).toHex());
+}
+
+QString sha256Hex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    return shaHex<Sha256Digest, 32>(data, pieces);
+}
+
+QString sha512Hex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    return shaHex<Sha512Digest, 64>(data, pieces);
+}
+
+QString qtHex(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, algorithm).toHex());
 }
 
 QString md5Hex(const QByteArray &data, const QList<int> &pieces = {})
@@ -53,11 +82,19 @@ private slots:
     void md5Vectors();
     void sha1Vectors_data();
     void sha1Vectors();
-    void sha1MillionA();
+    void sha2Vectors_data();
+    void sha2Vectors();
+    void millionA();
     void piecewiseFeeding_data();
     void piecewiseFeeding();
     void paddingBoundaries_data();
     void paddingBoundaries();
+    void sha2PaddingBoundaries_data();
+    void sha2PaddingBoundaries();
+    void sha2AgainstQt_data();
+    void sha2AgainstQt();
+    void sha512LengthCarries_data();
+    void sha512LengthCarries();
 };
 
 void TestDigests::md5Vectors_data()
@@ -109,20 +146,67 @@ void TestDigests::sha1Vectors()
     QCOMPARE(sha1Hex(input), digest);
 }
 
-void TestDigests::sha1MillionA()
+// The examples of FIPS 180-4 (appendix of the standard's example files).
+void TestDigests::sha2Vectors_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("sha256");
+    QTest::addColumn<QString>("sha512");
+    QTest::newRow("empty") << QByteArray()
+                           << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
+                           << "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
+                              "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e";
+    QTest::newRow("abc") << QByteArray("abc")
+                         << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"
+                         << "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+                            "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f";
+    QTest::newRow("448 bits")
+        << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+        << "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"
+        << "204a8fc6dda82f0a0ced7beb8e08a41657c16ef468b228a8279be331a703c335"
+           "96fd15c13b1b07f9aa1d3bea57789ca031ad85c7a71dd70354ec631238ca3445";
+    QTest::newRow("896 bits")
+        << QByteArray("abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmno"
+                      "ijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu")
+        << "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"
+        << "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018"
+           "501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd26545e96e55b874be909";
+}
+
+void TestDigests::sha2Vectors()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, sha256);
+    QFETCH(QString, sha512);
+    QCOMPARE(sha256Hex(input), sha256);
+    QCOMPARE(sha512Hex(input), sha512);
+}
+
+void TestDigests::millionA()
 {
     const QByteArray chunk(1000, 'a');
     Sha1Digest sha1;
     Md5Digest md5;
+    Sha256Digest sha256;
+    Sha512Digest sha512;
     for (int i = 0; i < 1000; ++i) {
         sha1.update(chunk.constData(), 1000);
         md5.update(chunk.constData(), 1000);
+        sha256.update(chunk.constData(), 1000);
+        sha512.update(chunk.constData(), 1000);
     }
-    unsigned char bytes[20];
+    unsigned char bytes[64];
     sha1.final(bytes);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex(),
              QByteArray("34aa973cd4c4daa4f61eeb2bdbad27316534016f"));
     QCOMPARE(md5.finalHex(), QStringLiteral("7707d6ae4e027c70eea2a935c2296f21"));
+    sha256.final(bytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 32).toHex(),
+             QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"));
+    sha512.final(bytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 64).toHex(),
+             QByteArray("e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
+                        "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b"));
 }
 
 void TestDigests::piecewiseFeeding_data()
@@ -133,14 +217,19 @@ void TestDigests::piecewiseFeeding_data()
     QTest::newRow("empty pieces") << QList<int>{0, 5, 0, 0, 100};
     QTest::newRow("block then odd") << QList<int>{64, 3, 61, 1};
     QTest::newRow("127+1") << QList<int>{127, 1};
+    QTest::newRow("1+127+128") << QList<int>{1, 127, 128};
+    QTest::newRow("129+3+126") << QList<int>{129, 3, 126};
+    QTest::newRow("255+1") << QList<int>{255, 1};
 }
 
 void TestDigests::piecewiseFeeding()
 {
     QFETCH(QList<int>, pieces);
-    const QByteArray data = counting(193);
+    const QByteArray data = counting(385);
     QCOMPARE(md5Hex(data, pieces), md5Hex(data));
     QCOMPARE(sha1Hex(data, pieces), sha1Hex(data));
+    QCOMPARE(sha256Hex(data, pieces), sha256Hex(data));
+    QCOMPARE(sha512Hex(data, pieces), sha512Hex(data));
 }
 
 void TestDigests::paddingBoundaries_data()
@@ -169,6 +258,103 @@ void TestDigests::paddingBoundaries()
     const QByteArray data(length, 'a');
     QCOMPARE(md5Hex(data), md5);
     QCOMPARE(sha1Hex(data), sha1);
+}
+
+// Lengths where the padding does or does not add a block: SHA-256 turns at 56 bytes in the
+// last block, SHA-512 at 112.
+void TestDigests::sha2PaddingBoundaries_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length : {55, 56, 63, 64, 65, 111, 112, 119, 120, 127, 128, 129, 239, 240, 256})
+        QTest::addRow("%d", length) << length;
+}
+
+void TestDigests::sha2PaddingBoundaries()
+{
+    QFETCH(int, length);
+    const QByteArray data(length, 'a');
+    QCOMPARE(sha256Hex(data), qtHex(data, QCryptographicHash::Sha256));
+    QCOMPARE(sha512Hex(data), qtHex(data, QCryptographicHash::Sha512));
+}
+
+// Qt's own implementation as an independent reference, on random bytes fed in random pieces.
+void TestDigests::sha2AgainstQt_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestDigests::sha2AgainstQt()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const int size = int(random.bounded(1, 300000));
+    QByteArray data(size, Qt::Uninitialized);
+    for (char &c : data)
+        c = char(random.bounded(256));
+    QList<int> pieces;
+    for (int used = 0;;) {
+        const int n = int(random.bounded(0, 5000));
+        if (used + n > size)
+            break;
+        pieces << n;
+        used += n;
+    }
+    QCOMPARE(sha256Hex(data, pieces), qtHex(data, QCryptographicHash::Sha256));
+    QCOMPARE(sha512Hex(data, pieces), qtHex(data, QCryptographicHash::Sha512));
+}
+
+// The 128-bit length of SHA-512, past the points no test can feed: the low word at 2^32
+// and 2^64 bytes, and the bit count at 2^61 bytes.
+void TestDigests::sha512LengthCarries_data()
+{
+    QTest::addColumn<quint64>("high");
+    QTest::addColumn<quint64>("low");
+    QTest::addColumn<quint32>("add");
+    QTest::addColumn<quint64>("expectedHigh");
+    QTest::addColumn<quint64>("expectedLow");
+    QTest::addColumn<QByteArray>("bits");
+    const quint64 max = ~quint64(0);
+    QTest::newRow("nothing") << 0ull << 0ull << 0u << 0ull << 0ull
+                             << QByteArray("00000000000000000000000000000000");
+    QTest::newRow("to 2^32") << 0ull << 0xffffffffull << 1u << 0ull << 0x100000000ull
+                             << QByteArray("00000000000000000000000800000000");
+    QTest::newRow("across 2^32") << 0ull << 0xfffffff0ull << 0xffffffffu << 0ull
+                                 << 0x1ffffffefull
+                                 << QByteArray("00000000000000000000000fffffff78");
+    QTest::newRow("below 2^61") << 0ull << (1ull << 61) - 1 << 0u << 0ull << (1ull << 61) - 1
+                                << QByteArray("0000000000000000fffffffffffffff8");
+    QTest::newRow("to 2^61") << 0ull << (1ull << 61) - 1 << 1u << 0ull << (1ull << 61)
+                             << QByteArray("00000000000000010000000000000000");
+    QTest::newRow("across 2^61") << 0ull << (1ull << 61) - 3 << 10u << 0ull << (1ull << 61) + 7
+                                 << QByteArray("00000000000000010000000000000038");
+    QTest::newRow("to 2^64") << 0ull << max << 1u << 1ull << 0ull
+                             << QByteArray("00000000000000080000000000000000");
+    QTest::newRow("across 2^64") << 0ull << max - 2 << 10u << 1ull << 7ull
+                                 << QByteArray("00000000000000080000000000000038");
+    QTest::newRow("high word counts on") << 5ull << max << 0xffffffffu << 6ull << 0xfffffffeull
+                                         << QByteArray("000000000000003000000007fffffff0");
+    QTest::newRow("high word bits") << 0x1fffffffffffffffull << max << 0u
+                                    << 0x1fffffffffffffffull << max
+                                    << QByteArray("fffffffffffffffffffffffffffffff8");
+}
+
+void TestDigests::sha512LengthCarries()
+{
+    QFETCH(quint64, high);
+    QFETCH(quint64, low);
+    QFETCH(quint32, add);
+    QFETCH(quint64, expectedHigh);
+    QFETCH(quint64, expectedLow);
+    QFETCH(QByteArray, bits);
+    Sha512Length length(high, low);
+    length.add(add);
+    QCOMPARE(length.high(), expectedHigh);
+    QCOMPARE(length.low(), expectedLow);
+    unsigned char written[16];
+    length.writeBits(written);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(written), 16).toHex(), bits);
 }
 
 QTEST_APPLESS_MAIN(TestDigests)

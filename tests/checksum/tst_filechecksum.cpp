@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 
 class TestFileChecksum : public QObject
 {
@@ -19,6 +20,8 @@ private slots:
     void otherAlgorithmValue();
     void unreadable_data();
     void unreadable();
+    void readErrorIsNoEnd_data();
+    void readErrorIsNoEnd();
     void progressCountsEveryByte();
     void progressCancels();
 
@@ -46,18 +49,30 @@ void TestFileChecksum::contents_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("md5");
     QTest::addColumn<QString>("sha1");
+    QTest::addColumn<QString>("sha256");
+    QTest::addColumn<QString>("sha512");
 
     QTest::newRow("empty") << QByteArray() << "d41d8cd98f00b204e9800998ecf8427e"
-                           << "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709";
+                           << "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"
+                           << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
+                           << "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
+                              "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e";
     QTest::newRow("abc") << QByteArray("abc") << "900150983cd24fb0d6963f7d28e17f72"
-                         << "A9993E364706816ABA3E25717850C26C9CD0D89D";
-    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QString() << QString();
+                         << "A9993E364706816ABA3E25717850C26C9CD0D89D"
+                         << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"
+                         << "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+                            "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f";
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QString() << QString() << QString()
+                          << QString();
 
-    for (int size : {1023, 1024, 1025, 3 * 1024 * 1024 + 17}) {
+    // Around the read buffer (128 KiB) and SHA-512's 128-byte block.
+    for (int size : {127, 128, 129, 1023, 1024, 1025, 131071, 131072, 131073,
+                     3 * 1024 * 1024 + 17}) {
         QByteArray data(size, Qt::Uninitialized);
         for (int i = 0; i < size; ++i)
             data[i] = static_cast<char>((i * 131) ^ (i >> 8));
-        QTest::addRow("%d bytes", size) << data << QString() << QString();
+        QTest::addRow("%d bytes", size) << data << QString() << QString() << QString()
+                                        << QString();
     }
 }
 
@@ -66,23 +81,35 @@ void TestFileChecksum::contents()
     QFETCH(QByteArray, content);
     QFETCH(QString, md5);
     QFETCH(QString, sha1);
+    QFETCH(QString, sha256);
+    QFETCH(QString, sha512);
     // Rows without a literal are checked against Qt's own implementation.
+    const auto qtHex = [&content](QCryptographicHash::Algorithm algorithm) {
+        return QString::fromLatin1(QCryptographicHash::hash(content, algorithm).toHex());
+    };
     if (md5.isEmpty())
-        md5 = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+        md5 = qtHex(QCryptographicHash::Md5);
     if (sha1.isEmpty())
-        sha1 = QString::fromLatin1(
-            QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().toUpper());
+        sha1 = qtHex(QCryptographicHash::Sha1).toUpper();
+    if (sha256.isEmpty())
+        sha256 = qtHex(QCryptographicHash::Sha256);
+    if (sha512.isEmpty())
+        sha512 = qtHex(QCryptographicHash::Sha512);
 
     const QString path = writeFile(QStringLiteral("content.bin"), content);
     QCOMPARE(fileChecksum(HashAlgorithm::Md5, path), md5);
     QCOMPARE(fileChecksum(HashAlgorithm::Sha1, path), sha1);
+    QCOMPARE(fileChecksum(HashAlgorithm::Sha256, path), sha256);
+    QCOMPARE(fileChecksum(HashAlgorithm::Sha512, path), sha512);
 }
 
 void TestFileChecksum::otherAlgorithmValue()
 {
     const QString path = writeFile(QStringLiteral("abc.txt"), "abc");
-    QCOMPARE(fileChecksum(2, path), QString());
-    QCOMPARE(fileChecksum(-1, path), QString());
+    for (int value : {4, 5, -1, 256, std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::min()})
+        QCOMPARE(QString::number(value) + QLatin1String(": ") + fileChecksum(value, path),
+                 QString::number(value) + QLatin1String(": "));
 }
 
 void TestFileChecksum::unreadable_data()
@@ -92,7 +119,7 @@ void TestFileChecksum::unreadable_data()
     QTest::newRow("folder md5") << QString() << 0;
     QTest::newRow("folder sha1") << QString() << 1;
     QTest::newRow("missing") << QStringLiteral("no such file") << 0;
-    QTest::newRow("missing, algorithm 2") << QStringLiteral("no such file") << 2;
+    QTest::newRow("missing, algorithm 4") << QStringLiteral("no such file") << 4;
 }
 
 void TestFileChecksum::unreadable()
@@ -106,6 +133,40 @@ void TestFileChecksum::unreadable()
     } catch (const QString &error) {
         QCOMPARE(error, QStringLiteral("Could not open file.."));
     }
+}
+
+void TestFileChecksum::readErrorIsNoEnd_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::newRow("md5") << int(HashAlgorithm::Md5);
+    QTest::newRow("sha1") << int(HashAlgorithm::Sha1);
+    QTest::newRow("sha256") << int(HashAlgorithm::Sha256);
+    QTest::newRow("sha512") << int(HashAlgorithm::Sha512);
+}
+
+// The process's own memory file opens for reading, but a read at offset 0 (never mapped)
+// fails with EIO: that must be an error, not the checksum of an empty file.
+void TestFileChecksum::readErrorIsNoEnd()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(int, algorithm);
+    const QString path = QStringLiteral("/proc/self/mem");
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        QSKIP("/proc/self/mem cannot be opened here");
+    char byte;
+    if (probe.read(&byte, 1) != -1)
+        QSKIP("reading /proc/self/mem at offset 0 does not fail here");
+    probe.close();
+    try {
+        const QString result = fileChecksum(algorithm, path);
+        QFAIL(qPrintable(QStringLiteral("no exception, result ") + result));
+    } catch (const QString &error) {
+        QCOMPARE(error, QStringLiteral("Could not open file.."));
+    }
+#else
+    QSKIP("needs /proc/self/mem");
+#endif
 }
 
 void TestFileChecksum::progressCountsEveryByte()
