@@ -3,6 +3,7 @@
 
 #include "buildconfig.h"
 #include "calculationprogress.h"
+#include "checksumsmatch.h"
 #include "checksumworker.h"
 #include "configstore.h"
 #include "dialogoptions.h"
@@ -337,7 +338,7 @@ void MainWindow::updateChecksumIn(const QString &)
         statusBar()->showMessage(tr("Two checksums are needed for verification.."), 2000);
         statusBar()->setStyleSheet(HintStyle);
         ui->labelValid->setPixmap(QPixmap());
-    } else if (expected.toLower() == generated.toLower()) {
+    } else if (checksumsMatch(generated, expected)) {
         statusBar()->showMessage(tr("VALID - Checksums do match"));
         statusBar()->setStyleSheet(QStringLiteral("color:#3a3"));
         ui->labelValid->setPixmap(
