@@ -37,7 +37,11 @@ QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.isReadable())
         throw QString(QStringLiteral("Could not open file.."));
+    return fileChecksum(algorithm, file, progress);
+}
 
+QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress)
+{
     QString result;
     if (algorithm == HashAlgorithm::Md5) {
         Md5Digest digest;

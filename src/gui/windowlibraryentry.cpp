@@ -1,0 +1,15 @@
+#include "buildconfig.h"
+#include "windowlibrary.h"
+#include "windowmodes.h"
+
+#include <QtGlobal>
+
+// The one exported symbol of the window library; its name is WindowLibraryEntry.
+extern "C" Q_DECL_EXPORT const WindowLibrary *kestruneWindowLibrary()
+{
+    static const WindowLibrary library = {
+        WindowLibrary::CurrentInterface, buildconfig::applicationVersion, &gui::runWindowed,
+        &gui::showCommandLineBox,        &gui::showFatalError,
+    };
+    return &library;
+}
