@@ -146,18 +146,13 @@ QString plainText(const QString &richText)
     // As the toolkit's own conversion does it: blanks run together into one, a break
     // starts a line, and every block starts on a line of its own.
     QString plain;
-    bool pendingBlank = false;
     bool lineStart = true;
     qsizetype i = 0;
     const auto append = [&](const QString &part) {
-        if (pendingBlank && !lineStart)
-            plain += QLatin1Char(' ');
-        pendingBlank = false;
         plain += part;
         lineStart = false;
     };
     const auto newLine = [&] {
-        pendingBlank = false;
         plain += QLatin1Char('\n');
         lineStart = true;
     };
@@ -168,18 +163,14 @@ QString plainText(const QString &richText)
             if (end < 0)
                 break;
             QStringView tag = QStringView(richText).mid(i + 1, end - i - 1).trimmed();
-            const bool closing = tag.startsWith(u'/');
-            if (closing)
+            if (tag.startsWith(u'/'))
                 tag = tag.mid(1);
             qsizetype nameEnd = 0;
             while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
                 ++nameEnd;
             const QStringView name = tag.left(nameEnd);
-            if (name.compare(u"br", Qt::CaseInsensitive) == 0) {
+            if (name.compare(u"br", Qt::CaseInsensitive) == 0 || (startsBlock(name) && !lineStart))
                 newLine();
-            } else if (startsBlock(name) && !plain.isEmpty() && !lineStart) {
-                newLine();
-            }
             i = end + 1;
         } else if (c == QLatin1Char('&')) {
             const qsizetype end = richText.indexOf(QLatin1Char(';'), i);
@@ -194,7 +185,8 @@ QString plainText(const QString &richText)
                 i = end + 1;
             }
         } else if (c.isSpace()) {
-            pendingBlank = true;
+            if (!lineStart && !plain.endsWith(QLatin1Char(' ')))
+                append(QStringLiteral(" "));
             ++i;
         } else {
             append(QString(c));
