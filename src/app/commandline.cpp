@@ -23,8 +23,7 @@ BoxPresenter &boxPresenter()
     return presenter;
 }
 
-void defaultPresenter(BoxIcon icon, const QString &title, const QString &text,
-                      Qt::TextFormat format)
+void defaultPresenter(BoxIcon icon, const QString &title, const QString &text, Qt::TextFormat format)
 {
     const QString plain = format == Qt::PlainText ? text : plainText(text);
     std::fprintf(stderr, "%s\n", plain.toLocal8Bit().constData());
@@ -38,8 +37,8 @@ void defaultPresenter(BoxIcon icon, const QString &title, const QString &text,
 
 bool startsBlock(QStringView tag)
 {
-    static const QStringList blocks = {"p", "div", "h1", "h2", "h3", "h4", "h5", "h6",
-                                       "ul", "ol", "li", "pre", "table", "tr", "blockquote"};
+    static const QStringList blocks = {"p",  "div", "h1", "h2",  "h3",    "h4", "h5",        "h6",
+                                       "ul", "ol",  "li", "pre", "table", "tr", "blockquote"};
     return blocks.contains(tag.toString(), Qt::CaseInsensitive);
 }
 
@@ -59,8 +58,8 @@ QString decodedEntity(QStringView name)
         return QStringLiteral(" ");
     bool ok = false;
     const uint code = name.startsWith(u"#x", Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-        : name.startsWith(u'#')                                  ? name.mid(1).toUInt(&ok, 10)
-                                                                 : 0;
+        : name.startsWith(u'#')                                   ? name.mid(1).toUInt(&ok, 10)
+                                                                  : 0;
     if (!ok || code == 0 || code > 0x10FFFF)
         return QString();
     const char32_t character = code;
@@ -219,7 +218,8 @@ int showCommandLineError(const QString &tail)
         + QStringLiteral(
               "<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
               "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1");
-    commandline::presentBox(commandline::BoxIcon::Information, commandline::BoxTitle, text, Qt::RichText);
+    commandline::presentBox(commandline::BoxIcon::Information, commandline::BoxTitle, text,
+                            Qt::RichText);
     return -1;
 }
 
@@ -235,13 +235,13 @@ int runCommandLine(const QString &tail, commandline::Grammar grammar)
         return showCommandLineError(tail);
 
     // The bytes the system gave, which need not be UTF-8.
-    const std::string path
-        = nativetext::toNative(QString(request->fileArgument).remove(QLatin1Char('"')));
+    const std::string path = nativetext::toNative(
+        QString(request->fileArgument).remove(QLatin1Char('"')));
     if (!platform::pathExists(path)) {
-        commandline::presentBox(
-            commandline::BoxIcon::Warning, commandline::BoxTitle,
-            QStringLiteral("File '%1' not found.").arg(nativetext::forDisplay(request->fileArgument)),
-            Qt::PlainText);
+        commandline::presentBox(commandline::BoxIcon::Warning, commandline::BoxTitle,
+                                QStringLiteral("File '%1' not found.")
+                                    .arg(nativetext::forDisplay(request->fileArgument)),
+                                Qt::PlainText);
         return -1;
     }
 

@@ -38,8 +38,8 @@ enum class BoxIcon {
 
 // Shows a message box (or its text where no person can see one). Replaceable so that
 // tests can look at the boxes.
-using BoxPresenter = std::function<void(BoxIcon icon, const QString &title,
-                                        const QString &text, Qt::TextFormat format)>;
+using BoxPresenter = std::function<void(BoxIcon icon, const QString &title, const QString &text,
+                                        Qt::TextFormat format)>;
 void setBoxPresenter(BoxPresenter presenter);
 void presentBox(BoxIcon icon, const QString &title, const QString &text, Qt::TextFormat format);
 

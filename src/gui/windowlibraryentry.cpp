@@ -8,8 +8,11 @@
 extern "C" Q_DECL_EXPORT const WindowLibrary *kestruneWindowLibrary()
 {
     static const WindowLibrary library = {
-        WindowLibrary::CurrentInterface, buildconfig::applicationVersion, &gui::runWindowed,
-        &gui::showCommandLineBox,        &gui::showFatalError,
+        WindowLibrary::CurrentInterface,
+        buildconfig::applicationVersion,
+        &gui::runWindowed,
+        &gui::showCommandLineBox,
+        &gui::showFatalError,
     };
     return &library;
 }

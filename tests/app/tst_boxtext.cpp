@@ -29,19 +29,21 @@ void TestBoxText::sameAsToolkit_data()
     int row = 0;
     for (const QString &tail : tails) {
         QString shown;
-        commandline::setBoxPresenter([&](commandline::BoxIcon, const QString &,
-                                         const QString &text, Qt::TextFormat format) {
-            QCOMPARE(format, Qt::RichText);
-            shown = text;
-        });
+        commandline::setBoxPresenter(
+            [&](commandline::BoxIcon, const QString &, const QString &text, Qt::TextFormat format) {
+                QCOMPARE(format, Qt::RichText);
+                shown = text;
+            });
         QCOMPARE(showCommandLineError(tail), -1);
         commandline::setBoxPresenter(nullptr);
         QTest::addRow("argument error %d", row++) << shown;
     }
-    QTest::newRow("entities") << QStringLiteral("a &lt;&gt;&amp;&quot;&apos; &#233;&#x263A; &bogus; & b");
+    QTest::newRow("entities") << QStringLiteral(
+        "a &lt;&gt;&amp;&quot;&apos; &#233;&#x263A; &bogus; & b");
     QTest::newRow("blocks") << QStringLiteral("<div>one</div><p> two </p>three<br>four<BR/> five");
     QTest::newRow("blanks at breaks") << QStringLiteral("x <br> y <p>a </p> <p> b</p> end ");
-    QTest::newRow("inline tags") << QStringLiteral("<b>bold</b> <i>it</i><em>em</em> <a href=\"x\">link</a>");
+    QTest::newRow("inline tags") << QStringLiteral(
+        "<b>bold</b> <i>it</i><em>em</em> <a href=\"x\">link</a>");
 }
 
 void TestBoxText::sameAsToolkit()

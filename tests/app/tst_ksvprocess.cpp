@@ -79,7 +79,8 @@ TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments,
         QString script = QStringLiteral("exec \"$0\"");
         for (qsizetype i = 1; i < arguments.size(); ++i)
             script += QStringLiteral(" \"$(printf '%1')\"").arg(arguments[i]);
-        process.start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral(KSV_PATH)});
+        process.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(KSV_PATH)});
     } else {
         process.start(QStringLiteral(KSV_PATH), arguments);
     }
@@ -326,8 +327,9 @@ void TestKsvProcess::unreachableDisplay_data()
         {"X11 screen", {"DISPLAY=unix:97.0"}},
         {"X11 chosen", {"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"}},
         {"Wayland", {"WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + runtime}},
-        {"both", {"DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + runtime,
-                  "QT_QPA_PLATFORM=wayland;xcb"}},
+        {"both",
+         {"DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + runtime,
+          "QT_QPA_PLATFORM=wayland;xcb"}},
     };
     for (const auto &[name, environment] : displays) {
         QTest::addRow("%s, missing file", name) << environment << missing << notFound;
@@ -370,8 +372,8 @@ void TestKsvProcess::undecodableNames_data()
     QTest::newRow("relative, quoted")
         << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", "\"caf\\351.bin\""} << 0
         << QString();
-    QTest::newRow("absolute") << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", absolute}
-                              << 0 << QString();
+    QTest::newRow("absolute") << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", absolute} << 0
+                              << QString();
     QTest::newRow("absolute, invalid")
         << QStringList{"-bytes", "/a", "sha1", "/c", md5, "/f", absolute} << 1 << QString();
     QTest::newRow("missing, shown with a replacement character")
