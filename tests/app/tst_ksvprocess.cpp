@@ -30,6 +30,7 @@ private slots:
     void unreachableDisplay();
     void undecodableNames_data();
     void undecodableNames();
+    void commandLineReadsPipes();
     void commandLineLoadsNoGui();
     void commandLineEndsOnSignal_data();
     void commandLineEndsOnSignal();
@@ -425,6 +426,23 @@ bool startEndless(QProcess &process)
 }
 
 } // namespace
+
+void TestKsvProcess::commandLineReadsPipes()
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KSV_PATH),
+                  {"/a", "md5", "/c", "900150983cd24fb0d6963f7d28e17f72", "/f", "/dev/stdin"});
+    QVERIFY(process.waitForStarted());
+    process.write("abc");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
 
 void TestKsvProcess::commandLineLoadsNoGui()
 {
