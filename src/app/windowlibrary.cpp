@@ -20,7 +20,7 @@ const WindowLibrary *load(std::string &error)
         return nullptr;
     const WindowLibrary *library = entry();
     // Loaded from another build, its functions may not take what this program passes.
-    if (!library || library->interface != WindowLibrary::CurrentInterface
+    if (!library || library->interfaceVersion != WindowLibrary::CurrentInterfaceVersion
         || std::strcmp(library->applicationVersion, buildconfig::applicationVersion) != 0) {
         error = std::string("the library is not from version ") + buildconfig::applicationVersion
             + " of the program";

@@ -9,9 +9,9 @@
 struct WindowLibrary
 {
     // Changes whenever this structure or one of its signatures changes.
-    static constexpr int CurrentInterface = 1;
+    static constexpr int CurrentInterfaceVersion = 1;
 
-    int interface;
+    int interfaceVersion;
     const char *applicationVersion;
 
     // The windowed program, opening entry when it is not empty; returns the exit code.

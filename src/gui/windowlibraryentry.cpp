@@ -8,7 +8,7 @@
 extern "C" Q_DECL_EXPORT const WindowLibrary *kestruneWindowLibrary()
 {
     static const WindowLibrary library = {
-        WindowLibrary::CurrentInterface,
+        WindowLibrary::CurrentInterfaceVersion,
         buildconfig::applicationVersion,
         &gui::runWindowed,
         &gui::showCommandLineBox,

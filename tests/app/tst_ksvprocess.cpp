@@ -41,7 +41,10 @@ private:
         int exitCode;
         QString standardError;
     };
-    Result run(const QStringList &arguments, const QProcessEnvironment &extra = {});
+    // QProcess passes arguments as UTF-8; the shell's printf passes bytes written as "\ooo".
+    enum class Form { Text, PrintfBytes };
+    Result run(const QStringList &arguments, const QProcessEnvironment &extra = {},
+               Form form = Form::Text);
     QStringList entriesBelow(const QString &path) const;
 
     QTemporaryDir dir;
@@ -64,7 +67,7 @@ void TestKsvProcess::initTestCase()
 }
 
 TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments,
-                                           const QProcessEnvironment &extra)
+                                           const QProcessEnvironment &extra, Form form)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -75,11 +78,10 @@ TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments,
     env.insert(extra);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir.filePath(QStringLiteral("data")));
-    // QProcess passes arguments as UTF-8; the shell passes bytes written as "\ooo".
-    if (arguments.value(0) == QLatin1String("-bytes")) {
+    if (form == Form::PrintfBytes) {
         QString script = QStringLiteral("exec \"$0\"");
-        for (qsizetype i = 1; i < arguments.size(); ++i)
-            script += QStringLiteral(" \"$(printf '%1')\"").arg(arguments[i]);
+        for (const QString &argument : arguments)
+            script += QStringLiteral(" \"$(printf '%1')\"").arg(argument);
         process.start(QStringLiteral("sh"),
                       {QStringLiteral("-c"), script, QStringLiteral(KSV_PATH)});
     } else {
@@ -368,20 +370,19 @@ void TestKsvProcess::undecodableNames_data()
     const QString md5 = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
     const QString data = dir.filePath(QStringLiteral("data"));
     const QString absolute = data + QStringLiteral("/caf\\351.bin");
-    QTest::newRow("relative") << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", "caf\\351.bin"}
-                              << 0 << QString();
+    QTest::newRow("relative") << QStringList{"/a", "md5", "/c", md5, "/f", "caf\\351.bin"} << 0
+                              << QString();
     QTest::newRow("relative, quoted")
-        << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", "\"caf\\351.bin\""} << 0
-        << QString();
-    QTest::newRow("absolute") << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", absolute} << 0
+        << QStringList{"/a", "md5", "/c", md5, "/f", "\"caf\\351.bin\""} << 0 << QString();
+    QTest::newRow("absolute") << QStringList{"/a", "md5", "/c", md5, "/f", absolute} << 0
                               << QString();
     QTest::newRow("absolute, invalid")
-        << QStringList{"-bytes", "/a", "sha1", "/c", md5, "/f", absolute} << 1 << QString();
+        << QStringList{"/a", "sha1", "/c", md5, "/f", absolute} << 1 << QString();
     QTest::newRow("missing, shown with a replacement character")
-        << QStringList{"-bytes", "/a", "md5", "/c", md5, "/f", "caf\\351s.bin"} << 255
+        << QStringList{"/a", "md5", "/c", md5, "/f", "caf\\351s.bin"} << 255
         << QStringLiteral("File 'caf\uFFFDs.bin' not found.\n");
     QTest::newRow("argument error, shown with a replacement character")
-        << QStringList{"-bytes", "/a", "md4", "/c", md5, "/f", "caf\\351.bin"} << 255
+        << QStringList{"/a", "md4", "/c", md5, "/f", "caf\\351.bin"} << 255
         << QStringLiteral("Error in arguments: '/a md4 /c %1 /f caf\uFFFD.bin'\nUsage:\nstart "
                           "/wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE\nError Level: "
                           "Valid=0 | Invalid=1 | Error=-1\n")
@@ -393,7 +394,7 @@ void TestKsvProcess::undecodableNames()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, standardError);
-    const Result result = run(arguments, QProcessEnvironment());
+    const Result result = run(arguments, QProcessEnvironment(), Form::PrintfBytes);
     QCOMPARE(result.standardError, standardError);
     QCOMPARE(result.exitCode, exitCode);
 }
