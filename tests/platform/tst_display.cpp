@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocalServer>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +22,10 @@ private:
     QTemporaryDir runtime;
     QLocalServer wayland;
     QLocalServer x11;
+    QTcpServer forwarded;
     QString x11Display;
+    QString forwardedDisplay;
+    QString goneDisplay;
     QByteArrayList saved;
 };
 
@@ -43,6 +47,17 @@ void TestDisplay::initTestCase()
     x11.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     QVERIFY(x11.listen(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)));
     x11Display = QStringLiteral(":%1").arg(number);
+
+    // As ssh forwards a display: TCP port 6000 + number on the local host.
+    for (int tried = 0; tried < 100 && !forwarded.isListening(); ++tried)
+        forwarded.listen(QHostAddress::LocalHost, quint16(6000 + number + tried));
+    QVERIFY(forwarded.isListening());
+    forwardedDisplay = QStringLiteral("localhost:%1.0").arg(forwarded.serverPort() - 6000);
+    QTcpServer gone;
+    for (int tried = 1; tried < 100 && !gone.isListening(); ++tried)
+        gone.listen(QHostAddress::LocalHost, quint16(forwarded.serverPort() + tried));
+    QVERIFY(gone.isListening());
+    goneDisplay = QStringLiteral("127.0.0.1:%1").arg(gone.serverPort() - 6000);
 }
 
 void TestDisplay::init()
@@ -72,6 +87,8 @@ void TestDisplay::hasDisplay_data()
     QTest::newRow("X11 server") << QStringList{x} << true;
     QTest::newRow("X11 server, screen 0") << QStringList{x + ".0"} << true;
     QTest::newRow("X11, stale") << QStringList{"DISPLAY=:97"} << false;
+    QTest::newRow("X11 forwarded") << QStringList{"DISPLAY=" + forwardedDisplay} << true;
+    QTest::newRow("X11 forwarded, gone") << QStringList{"DISPLAY=" + goneDisplay} << false;
     QTest::newRow("X11, garbage") << QStringList{"DISPLAY=nonsense"} << false;
     QTest::newRow("Wayland server") << QStringList{"WAYLAND_DISPLAY=wayland-test", run} << true;
     QTest::newRow("Wayland server by path")
