@@ -135,6 +135,16 @@ check_withoutgui() {
         grep -q "^ksv: cannot load the window library: .*libkestrune-gui.so" "$runs/stderr" \
             || fail "box or window '$args' without the library: $(cat "$runs/stderr")"
     done
+
+    # A shared library of that name that is not ours.
+    cp "$(ldd "$ksv" | sed -n 's/.*libz\.so\.1 => \([^ ]*\).*/\1/p')" \
+        "$root/withoutgui/prefix/lib/kestrune/libkestrune-gui.so"
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$runs/home" \
+        XDG_CONFIG_HOME="$runs/config" timeout 60 "$ksv" 2>"$runs/stderr" || status=$?
+    [ "$status" -eq 255 ] || fail "a foreign window library: exit status $status"
+    grep -q "^ksv: cannot load the window library: .*kestruneWindowLibrary" "$runs/stderr" \
+        || fail "a foreign window library: $(cat "$runs/stderr")"
 }
 
 check_commandline() {
