@@ -89,6 +89,7 @@ void TestDisplay::hasDisplay_data()
     QTest::newRow("X11, stale") << QStringList{"DISPLAY=:97"} << false;
     QTest::newRow("X11 forwarded") << QStringList{"DISPLAY=" + forwardedDisplay} << true;
     QTest::newRow("X11 forwarded, gone") << QStringList{"DISPLAY=" + goneDisplay} << false;
+    QTest::newRow("X11, number too large") << QStringList{"DISPLAY=localhost:99999999999"} << false;
     QTest::newRow("X11, garbage") << QStringList{"DISPLAY=nonsense"} << false;
     QTest::newRow("Wayland server") << QStringList{"WAYLAND_DISPLAY=wayland-test", run} << true;
     QTest::newRow("Wayland server by path")
