@@ -55,7 +55,7 @@ QString decodedEntity(QStringView name)
     if (name == u"apos")
         return QStringLiteral("'");
     if (name == u"nbsp")
-        return QStringLiteral(" ");
+        return QString(QChar::Nbsp);
     bool ok = false;
     const uint code = name.startsWith(u"#x", Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
         : name.startsWith(u'#')                                   ? name.mid(1).toUInt(&ok, 10)
@@ -192,7 +192,8 @@ QString plainText(const QString &richText)
             ++i;
         }
     }
-    return plain;
+    // A no-break space is kept apart from the blanks around it, and shown as a blank.
+    return plain.replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 void setBoxPresenter(BoxPresenter presenter)

@@ -40,6 +40,7 @@ void TestBoxText::sameAsToolkit_data()
     }
     QTest::newRow("entities") << QStringLiteral(
         "a &lt;&gt;&amp;&quot;&apos; &#233;&#x263A; &bogus; & b");
+    QTest::newRow("no-break spaces") << QStringLiteral("a&nbsp; b &nbsp;&nbsp;c");
     QTest::newRow("blocks") << QStringLiteral("<div>one</div><p> two </p>three<br>four<BR/> five");
     QTest::newRow("blanks at breaks") << QStringLiteral("x <br> y <p>a </p> <p> b</p> end ");
     QTest::newRow("inline tags") << QStringLiteral(
