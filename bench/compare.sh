@@ -142,3 +142,70 @@ printf 'peak memory (KiB)   md5: 1 MiB %s, 1 GiB %s   sha1: 1 MiB %s, 1 GiB %s\n
 printf 'peak memory (KiB)   sha256: 1 MiB %s, 1 GiB %s   sha512: 1 MiB %s, 1 GiB %s\n' \
     "$(peak "$ksv" /a sha256 /c "$small_sha256" /f "$small")" "$(peak "$ksv" /a sha256 /c "$sha256" /f "$file")" \
     "$(peak "$ksv" /a sha512 /c "$small_sha512" /f "$small")" "$(peak "$ksv" /a sha512 /c "$sha512" /f "$file")"
+
+# Start-up and many small files: what a script pays that calls ksv once per file. ksv
+# against md5sum on an empty file, STARTUP_RUNS interleaved pairs (default 200); a loop
+# verifying SMALL_FILES files of 4 KiB (default 2000), one process each, against the same
+# loop of `md5sum -c`, SMALL_RUNS pairs (default 5); the peak memory of one run on the
+# empty file.
+echo
+# As wall, to the microsecond: four decimals are too coarse for one start-up.
+wall_fine() {
+    local start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    local stop=$EPOCHREALTIME
+    awk -v a="$start" -v b="$stop" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
+# compare_ms LABEL RUNS KSV-COMMAND... -- REFERENCE-COMMAND...: as compare, in milliseconds.
+compare_ms() {
+    local label=$1 count=$2
+    shift 2
+    local mine=() theirs=() a b i
+    while [ "$1" != "--" ]; do mine+=("$1"); shift; done
+    shift
+    theirs=("$@")
+    : >"$tmp/a"
+    : >"$tmp/b"
+    : >"$tmp/r"
+    wall_fine "${mine[@]}" >/dev/null
+    wall_fine "${theirs[@]}" >/dev/null
+    for ((i = 0; i < count; i++)); do
+        a=$(wall_fine "${mine[@]}")
+        b=$(wall_fine "${theirs[@]}")
+        echo "$a" >>"$tmp/a"
+        echo "$b" >>"$tmp/b"
+        awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f\n", a / b }' >>"$tmp/r"
+    done
+    printf '%-28s ksv %9.2f ms   reference %9.2f ms   ratio %.3f   (median of %s pairs)\n' \
+        "$label" "$(median <"$tmp/a" | awk '{ print $1 * 1000 }')" \
+        "$(median <"$tmp/b" | awk '{ print $1 * 1000 }')" "$(median <"$tmp/r")" "$count"
+}
+empty=$tmp/empty
+: >"$empty"
+empty_md5=$(md5sum "$empty" | cut -d' ' -f1)
+compare_ms "start-up vs md5sum" "${STARTUP_RUNS:-200}" \
+    "$ksv" /a md5 /c "$empty_md5" /f "$empty" -- md5sum "$empty"
+
+small_files=${SMALL_FILES:-2000}
+mkdir "$tmp/many"
+for ((i = 0; i < small_files; i++)); do
+    head -c 4096 /dev/urandom >"$tmp/many/$i.bin"
+done
+(cd "$tmp/many" && md5sum -- *.bin >"$tmp/many.md5")
+ksv_each() {
+    local sum name
+    while read -r sum name; do
+        "$ksv" /a md5 /c "$sum" /f "$tmp/many/$name" || return 1
+    done <"$tmp/many.md5"
+}
+md5sum_each() {
+    local sum name
+    while read -r sum name; do
+        echo "$sum  $tmp/many/$name" | md5sum -c --quiet - || return 1
+    done <"$tmp/many.md5"
+}
+compare_ms "$small_files x 4 KiB vs md5sum -c" "${SMALL_RUNS:-5}" ksv_each -- md5sum_each
+
+printf 'peak memory (KiB)   ksv on an empty file: %s   md5sum: %s\n' \
+    "$(peak "$ksv" /a md5 /c "$empty_md5" /f "$empty")" "$(peak md5sum "$empty")"

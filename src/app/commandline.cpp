@@ -1,18 +1,16 @@
 #include "commandline.h"
 
-#include "application.h"
 #include "checksumsmatch.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
+#include "nativetext.h"
 #include "platform.h"
+#include "windowlibrary.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QTextDocumentFragment>
 
 #include <cstdio>
-#include <memory>
 
 namespace commandline {
 
@@ -26,31 +24,47 @@ BoxPresenter &boxPresenter()
     return presenter;
 }
 
-bool nobodyCanSee()
+void defaultPresenter(BoxIcon icon, const QString &title, const QString &text, Qt::TextFormat format)
 {
-    const QString name = QGuiApplication::platformName();
-    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
-}
-
-void defaultPresenter(QMessageBox::Icon icon, const QString &title, const QString &text,
-                      Qt::TextFormat format)
-{
-    // A verification runs without the GUI; a box brings it up for as long as it is shown.
-    std::unique_ptr<Application> gui;
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        gui = std::make_unique<Application>();
-
-    const QString plain = format == Qt::PlainText
-        ? text
-        : QTextDocumentFragment::fromHtml(text).toPlainText();
+    const QString plain = format == Qt::PlainText ? text : plainText(text);
     std::fprintf(stderr, "%s\n", plain.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (nobodyCanSee())
+    // A verification runs without the GUI; a box brings it up for as long as it is shown.
+    if (!platform::hasDisplay())
         return;
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.setTextFormat(format);
-    box.setDefaultButton(QMessageBox::NoButton);
-    box.exec();
+    if (const WindowLibrary *gui = windowLibrary())
+        gui->showBox(icon, title, text, format);
+}
+
+bool startsBlock(QStringView tag)
+{
+    static const QStringList blocks = {"p",  "div", "h1", "h2",  "h3",    "h4", "h5",        "h6",
+                                       "ul", "ol",  "li", "pre", "table", "tr", "blockquote"};
+    return blocks.contains(tag.toString(), Qt::CaseInsensitive);
+}
+
+QString decodedEntity(QStringView name)
+{
+    if (name == u"lt")
+        return QStringLiteral("<");
+    if (name == u"gt")
+        return QStringLiteral(">");
+    if (name == u"amp")
+        return QStringLiteral("&");
+    if (name == u"quot")
+        return QStringLiteral("\"");
+    if (name == u"apos")
+        return QStringLiteral("'");
+    if (name == u"nbsp")
+        return QString(QChar::Nbsp);
+    bool ok = false;
+    const uint code = name.startsWith(u"#x", Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+        : name.startsWith(u'#')                                   ? name.mid(1).toUInt(&ok, 10)
+                                                                  : 0;
+    if (!ok || code == 0 || code > 0x10FFFF)
+        return QString();
+    const char32_t character = code;
+    return QString::fromUcs4(&character, 1);
 }
 
 // The tail cut at every "/", empty parts dropped.
@@ -94,7 +108,7 @@ Grammar nativeGrammar()
 
 QString entryToOpen(const QString &tail)
 {
-    if (tail.isEmpty() || !QFileInfo::exists(tail))
+    if (tail.isEmpty() || !platform::pathExists(nativetext::toNative(tail)))
         return {};
     return QFileInfo(tail).absoluteFilePath();
 }
@@ -131,13 +145,68 @@ std::optional<Request> parse(const QString &tail, Grammar grammar)
     return request;
 }
 
+QString plainText(const QString &richText)
+{
+    // As the toolkit's own conversion does it: blanks run together into one, a break
+    // starts a line, and every block starts on a line of its own.
+    QString plain;
+    bool lineStart = true;
+    qsizetype i = 0;
+    const auto append = [&](const QString &part) {
+        plain += part;
+        lineStart = false;
+    };
+    const auto newLine = [&] {
+        plain += QLatin1Char('\n');
+        lineStart = true;
+    };
+    while (i < richText.size()) {
+        const QChar c = richText.at(i);
+        if (c == QLatin1Char('<')) {
+            const qsizetype end = richText.indexOf(QLatin1Char('>'), i);
+            if (end < 0)
+                break;
+            QStringView tag = QStringView(richText).mid(i + 1, end - i - 1).trimmed();
+            if (tag.startsWith(u'/'))
+                tag = tag.mid(1);
+            qsizetype nameEnd = 0;
+            while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
+                ++nameEnd;
+            const QStringView name = tag.left(nameEnd);
+            if (name.compare(u"br", Qt::CaseInsensitive) == 0 || (startsBlock(name) && !lineStart))
+                newLine();
+            i = end + 1;
+        } else if (c == QLatin1Char('&')) {
+            const qsizetype end = richText.indexOf(QLatin1Char(';'), i);
+            const QString decoded = end > i && end - i <= 10
+                ? decodedEntity(QStringView(richText).mid(i + 1, end - i - 1))
+                : QString();
+            if (decoded.isEmpty()) {
+                append(QString(c));
+                ++i;
+            } else {
+                append(decoded);
+                i = end + 1;
+            }
+        } else if (c.isSpace()) {
+            if (!lineStart && !plain.endsWith(QLatin1Char(' ')))
+                append(QStringLiteral(" "));
+            ++i;
+        } else {
+            append(QString(c));
+            ++i;
+        }
+    }
+    // A no-break space is kept apart from the blanks around it, and shown as a blank.
+    return plain.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 void setBoxPresenter(BoxPresenter presenter)
 {
     boxPresenter() = std::move(presenter);
 }
 
-void presentBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-                Qt::TextFormat format)
+void presentBox(BoxIcon icon, const QString &title, const QString &text, Qt::TextFormat format)
 {
     if (boxPresenter())
         boxPresenter()(icon, title, text, format);
@@ -150,11 +219,13 @@ void presentBox(QMessageBox::Icon icon, const QString &title, const QString &tex
 int showCommandLineError(const QString &tail)
 {
     const QString text
-        = QStringLiteral("<p>Error in arguments</b>: '%1'</p>").arg(tail.toHtmlEscaped())
+        = QStringLiteral("<p>Error in arguments</b>: '%1'</p>")
+              .arg(nativetext::forDisplay(tail).toHtmlEscaped())
         + QStringLiteral(
               "<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
               "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1");
-    commandline::presentBox(QMessageBox::Information, commandline::BoxTitle, text, Qt::RichText);
+    commandline::presentBox(commandline::BoxIcon::Information, commandline::BoxTitle, text,
+                            Qt::RichText);
     return -1;
 }
 
@@ -169,17 +240,26 @@ int runCommandLine(const QString &tail, commandline::Grammar grammar)
     if (!request)
         return showCommandLineError(tail);
 
-    const QString path = QString(request->fileArgument).remove(QLatin1Char('"'));
-    if (!QFileInfo::exists(path)) {
-        commandline::presentBox(QMessageBox::Warning, commandline::BoxTitle,
-                                QStringLiteral("File '%1' not found.").arg(request->fileArgument),
+    // The bytes the system gave, which need not be UTF-8.
+    const std::string path = nativetext::toNative(
+        QString(request->fileArgument).remove(QLatin1Char('"')));
+    if (!platform::pathExists(path)) {
+        commandline::presentBox(commandline::BoxIcon::Warning, commandline::BoxTitle,
+                                QStringLiteral("File '%1' not found.")
+                                    .arg(nativetext::forDisplay(request->fileArgument)),
                                 Qt::PlainText);
         return -1;
     }
 
     QString checksum;
     try {
-        checksum = fileChecksum(request->algorithm, path);
+        QFile file;
+        const int descriptor = platform::openForReading(path);
+        if (descriptor < 0
+            || !file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle))
+            return -1;
+        checksum = fileChecksum(request->algorithm, file);
     } catch (...) {
         return -1;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -32,13 +31,20 @@ struct Request
 // Empty for an argument error.
 std::optional<Request> parse(const QString &tail, Grammar grammar);
 
+enum class BoxIcon {
+    Information,
+    Warning,
+};
+
 // Shows a message box (or its text where no person can see one). Replaceable so that
 // tests can look at the boxes.
-using BoxPresenter = std::function<void(QMessageBox::Icon icon, const QString &title,
-                                        const QString &text, Qt::TextFormat format)>;
+using BoxPresenter = std::function<void(BoxIcon icon, const QString &title, const QString &text,
+                                        Qt::TextFormat format)>;
 void setBoxPresenter(BoxPresenter presenter);
-void presentBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-                Qt::TextFormat format);
+void presentBox(BoxIcon icon, const QString &title, const QString &text, Qt::TextFormat format);
+
+// A box's rich text as standard error shows it: the text a person reads, without markup.
+QString plainText(const QString &richText);
 
 } // namespace commandline
 

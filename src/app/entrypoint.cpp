@@ -1,14 +1,13 @@
 #include "entrypoint.h"
 
-#include "application.h"
 #include "buildconfig.h"
 #include "commandline.h"
+#include "nativetext.h"
 #include "platform.h"
-#include "resources.h"
+#include "windowlibrary.h"
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -29,7 +28,11 @@ void showLastResort(const char *errorText)
         appendBounded(text, sizeof text, "unknown\n\nPlease contact us at: ");
     }
     appendBounded(text, sizeof text, buildconfig::supportEmail);
-    platform::showFatalError("We are sorry, but an error has occurred", text);
+    const char caption[] = "We are sorry, but an error has occurred";
+    if (platform::showFatalError(caption, text) || !platform::hasDisplay())
+        return;
+    if (const WindowLibrary *gui = windowLibrary())
+        gui->showFatalError(caption, text);
 }
 
 // A script reads standard error for the verdict's reasons: keep the toolkit's own
@@ -44,47 +47,29 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 
 int runKestrune(int argc, char *argv[])
 {
-    std::unique_ptr<Application> app;
     try {
-        resources::registerImages();
-
-        const QString tail = QString::fromStdString(platform::commandLineTail(argc, argv));
+        const QString tail = nativetext::fromNative(platform::commandLineTail(argc, argv));
         const QString entry = commandline::entryToOpen(tail);
         const bool windowed = tail.isEmpty() || !entry.isEmpty();
-        if (!windowed)
+
+        // The command-line modes need QtCore only: no locale, no translations, no
+        // pictures. The window library comes up only if a box has to be shown.
+        if (!windowed) {
             qInstallMessageHandler(quietMessageHandler);
-        if (!platform::hasDisplay()) {
-            if (windowed) {
-                std::fprintf(stderr,
-                             "ksv: no display available; the window cannot be shown. "
-                             "Use the command line: ksv /a ALGORITHM /c CHECKSUM /f FILE\n");
-                return -1;
-            }
-            platform::useHeadlessBackend();
+            return runCommandLine(tail);
         }
 
-        // The verdict needs no window; the toolkit's GUI comes up only if a message box
-        // has to be shown, which keeps a script's start-up short.
-        if (!windowed)
-            return runCommandLine(tail);
-
-        app = std::make_unique<Application>(argc > 0 && argv[0] ? argv[0] : "ksv");
-
-        if (!entry.isEmpty())
-            app->setProperty("AUTO_ADD", entry);
-        platform::installTerminationHandler(&Application::requestTermination);
-        app->initialize();
-        // A termination during start-up has already ended the loops it could reach.
-        const int result = Application::terminationRequested() ? 0 : Application::exec();
-        // The teardown still builds the hidden options dialog, whose form uses the pictures.
-        app.reset();
-        resources::releaseImages();
-        return result;
+        if (!platform::hasDisplay()) {
+            std::fprintf(stderr,
+                         "ksv: no display available; the window cannot be shown. "
+                         "Use the command line: ksv /a ALGORITHM /c CHECKSUM /f FILE\n");
+            return -1;
+        }
+        const WindowLibrary *gui = windowLibrary();
+        return gui ? gui->runWindowed(entry) : -1;
     } catch (const char *error) {
-        app.reset();
         showLastResort(error);
     } catch (...) {
-        app.reset();
         showLastResort(nullptr);
     }
     return -1;

@@ -63,25 +63,6 @@ QString finalText(QFile &file, const ChecksumProgress &progress, const char *dig
     return hexText(bytes, Size, digits);
 }
 
-QString checksumOf(int algorithm, QFile &file, const ChecksumProgress &progress)
-{
-    switch (algorithm) {
-    case HashAlgorithm::Md5: {
-        Md5Digest digest;
-        digestFile(file, digest, progress);
-        return digest.finalHex();
-    }
-    case HashAlgorithm::Sha1:
-        return finalText<Sha1Digest, 20>(file, progress, UpperDigits);
-    case HashAlgorithm::Sha256:
-        return finalText<Sha256Digest, 32>(file, progress, LowerDigits);
-    case HashAlgorithm::Sha512:
-        return finalText<Sha512Digest, 64>(file, progress, LowerDigits);
-    default:
-        return QString();
-    }
-}
-
 } // namespace
 
 QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress)
@@ -89,5 +70,31 @@ QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.isReadable())
         throw couldNotOpen();
-    return checksumOf(algorithm, file, progress);
+    return fileChecksum(algorithm, file, progress);
+}
+
+QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress)
+{
+    QString result;
+    switch (algorithm) {
+    case HashAlgorithm::Md5: {
+        Md5Digest digest;
+        digestFile(file, digest, progress);
+        result = digest.finalHex();
+        break;
+    }
+    case HashAlgorithm::Sha1:
+        result = finalText<Sha1Digest, 20>(file, progress, UpperDigits);
+        break;
+    case HashAlgorithm::Sha256:
+        result = finalText<Sha256Digest, 32>(file, progress, LowerDigits);
+        break;
+    case HashAlgorithm::Sha512:
+        result = finalText<Sha512Digest, 64>(file, progress, LowerDigits);
+        break;
+    default:
+        break;
+    }
+    file.close();
+    return result;
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QFile;
+
 // Thrown by fileChecksum when its progress hook asks it to stop.
 struct ChecksumCancelled
 {
@@ -18,3 +20,7 @@ using ChecksumProgress = std::function<bool(qint64 bytesRead)>;
 // algorithm value. Throws the QString "Could not open file.." when the file cannot be
 // opened or a read fails, and ChecksumCancelled when progress returns false.
 QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress = {});
+
+// As above for a file already open for reading, which it reads to its end and closes; for
+// callers that open by the system's own form of the path.
+QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress = {});

@@ -3,10 +3,11 @@
 #include <string>
 
 // The few services that differ between operating systems. The interface uses plain C++
-// types only, so that each implementation compiles on its own; texts are UTF-8.
+// types only, so that each implementation compiles on its own; texts are UTF-8, and paths
+// are in the system's own form: the bytes the system gave under POSIX, UTF-8 under Windows.
 namespace platform {
 
-// The text that follows the program's name on the command line.
+// The text that follows the program's name on the command line, as the system gave it.
 std::string commandLineTail(int argc, char *argv[]);
 
 // True where file paths are written with "/", which the command-line grammar also uses
@@ -17,24 +18,22 @@ bool pathsContainSlash();
 std::string userDataFolder();
 
 // Opens a local path with the program the desktop associates with it; an empty path
-// does nothing.
+// does nothing. Needs the GUI: it lives in kestrune_platform_desktop.
 void openLocalPath(const std::string &path);
 
-// False when no person can see a window: no display server is reachable and no
-// windowing backend was chosen by the user.
+// False when no person can see a window: no display server accepts a connection and no
+// windowing backend without a display was chosen by the user.
 bool hasDisplay();
-
-// Chooses a windowing backend that needs no display; call before the application
-// object exists.
-void useHeadlessBackend();
 
 // Gives the open file behind descriptor the owner and group of the file at path, where
 // they differ and the process may change them; otherwise nothing changes. The path is in
 // the system's own encoding.
 void copyOwnership(const std::string &path, int descriptor);
 
-// Shows the last-resort error box. Works without an application object.
-void showFatalError(const char *caption, const char *text);
+// Shows the last-resort error where the system has a box of its own, and returns true;
+// elsewhere writes it to standard error and returns false. Works without an application
+// object.
+bool showFatalError(const char *caption, const char *text);
 
 // True when the path names a stream rather than stored data: a FIFO, a socket or a
 // character device. Such a thing may never end, and opening a FIFO waits for a writer.
@@ -43,5 +42,19 @@ bool isStream(const std::string &path);
 // Calls handler when the system asks the program to end (a termination signal, a
 // logoff). Call once the application object exists; the handler must be thread-safe.
 void installTerminationHandler(void (*handler)());
+
+// True when the path names an existing entry of any kind.
+bool pathExists(const std::string &path);
+
+// Opens a file, not a folder, for reading; the descriptor, or -1.
+int openForReading(const std::string &path);
+
+// Loads the shared library of this base name ("kestrune-gui" is libkestrune-gui.so or
+// kestrune-gui.dll) as the program's run path finds it. Null on failure, with the
+// loader's own message in error.
+void *loadLibrary(const char *baseName, std::string &error);
+
+// An exported function of a loaded library; null on failure, with the loader's message.
+void *librarySymbol(void *library, const char *name, std::string &error);
 
 } // namespace platform

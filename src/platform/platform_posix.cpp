@@ -1,18 +1,23 @@
 #include "platform.h"
 
-#include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QUrl>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -29,10 +34,110 @@ void onSignal(int)
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
 }
 
-bool envSet(const char *name)
+std::string environment(const char *name)
 {
     const char *value = std::getenv(name);
-    return value && *value;
+    return value ? std::string(value) : std::string();
+}
+
+// A server that accepts the connection is there; what it says is the toolkit's business.
+bool acceptsConnection(int fd, const sockaddr *address, socklen_t length)
+{
+    if (fd < 0)
+        return false;
+    bool connected = ::connect(fd, address, length) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        // A forwarded display on another host: wait a moment, not forever.
+        pollfd entry = {fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = ::poll(&entry, 1, 1000) == 1
+            && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    ::close(fd);
+    return connected;
+}
+
+// Linux also offers the X socket in the abstract namespace, which a leading NUL selects.
+bool connectsToLocalSocket(const std::string &path, bool abstract = false)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    if (path.empty() || offset + path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path + offset, path.data(), path.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset
+                                               + path.size() + (abstract ? 0 : 1));
+    return acceptsConnection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0),
+                             reinterpret_cast<const sockaddr *>(&address), length);
+}
+
+bool connectsToHost(const std::string &host, int port)
+{
+    addrinfo hints = {};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        return false;
+    bool connected = false;
+    for (addrinfo *a = found; a && !connected; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
+                                a->ai_protocol);
+        connected = acceptsConnection(fd, a->ai_addr, a->ai_addrlen);
+    }
+    ::freeaddrinfo(found);
+    return connected;
+}
+
+// DISPLAY is [protocol/][host]:number[.screen]; no host, or "unix", means the local socket.
+bool x11Reachable()
+{
+    std::string display = environment("DISPLAY");
+    if (display.empty())
+        return false;
+    if (display[0] == '/') {
+        const std::size_t colon = display.rfind(':');
+        return connectsToLocalSocket(display)
+            || (colon != std::string::npos && connectsToLocalSocket(display.substr(0, colon)));
+    }
+    const std::size_t slash = display.find('/');
+    if (slash != std::string::npos)
+        display.erase(0, slash + 1);
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::string host = display.substr(0, colon);
+    const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+    if (number.empty() || number.size() > 5
+        || number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    if (host.empty() || host == "unix") {
+        const std::string path = "/tmp/.X11-unix/X" + number;
+        return connectsToLocalSocket(path, true) || connectsToLocalSocket(path);
+    }
+    return connectsToHost(host, 6000 + std::atoi(number.c_str()));
+}
+
+bool waylandReachable()
+{
+    const std::string name = environment("WAYLAND_DISPLAY");
+    if (name.empty())
+        return false;
+    if (name[0] == '/')
+        return connectsToLocalSocket(name);
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    return !runtime.empty() && connectsToLocalSocket(runtime + '/' + name);
+}
+
+// Backends other than the two display servers need none ("offscreen", "vnc", ...).
+bool backendUsable(const std::string &name)
+{
+    if (name == "xcb")
+        return x11Reachable();
+    if (name.compare(0, 7, "wayland") == 0)
+        return waylandReachable();
+    return !name.empty();
 }
 
 } // namespace
@@ -58,21 +163,22 @@ std::string userDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
 }
 
-void openLocalPath(const std::string &path)
-{
-    if (path.empty())
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
-
 bool hasDisplay()
 {
-    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("QT_QPA_PLATFORM");
-}
-
-void useHeadlessBackend()
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The user's choice of backend, possibly a list tried in turn ("wayland;xcb").
+    const std::string chosen = environment("QT_QPA_PLATFORM");
+    if (chosen.empty())
+        return waylandReachable() || x11Reachable();
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(chosen.find(';', start), chosen.size());
+        const std::string entry = chosen.substr(start, end - start);
+        if (backendUsable(entry.substr(0, entry.find(':'))))
+            return true;
+        if (end == chosen.size())
+            return false;
+        start = end + 1;
+    }
 }
 
 void copyOwnership(const std::string &path, int descriptor)
@@ -87,23 +193,11 @@ void copyOwnership(const std::string &path, int descriptor)
     }
 }
 
-void showFatalError(const char *caption, const char *text)
+bool showFatalError(const char *caption, const char *text)
 {
     std::fprintf(stderr, "%s\n%s\n", caption, text);
     std::fflush(stderr);
-    if (!hasDisplay() || QCoreApplication::instance())
-        return;
-    int argc = 1;
-    char name[] = "ksv";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    const QString platformName = QGuiApplication::platformName();
-    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
-        return;
-    QMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(caption),
-                    QString::fromLocal8Bit(text), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    return false;
 }
 
 bool isStream(const std::string &path)
@@ -139,6 +233,43 @@ void installTerminationHandler(void (*handler)())
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
+}
+
+bool pathExists(const std::string &path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+int openForReading(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void *loadLibrary(const char *baseName, std::string &error)
+{
+    const std::string file = std::string("lib") + baseName + ".so";
+    void *library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        error = ::dlerror();
+    return library;
+}
+
+void *librarySymbol(void *library, const char *name, std::string &error)
+{
+    ::dlerror();
+    void *symbol = ::dlsym(library, name);
+    if (!symbol) {
+        const char *message = ::dlerror();
+        error = message ? message : std::string(name) + ": no such symbol";
+    }
+    return symbol;
 }
 
 } // namespace platform

@@ -8,6 +8,9 @@
 #include <shlobj.h>
 
 #include <atomic>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -38,6 +41,21 @@ std::wstring fromUtf8(const std::string &text)
     std::wstring result(static_cast<std::size_t>(size), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, &result[0], size);
     return result;
+}
+
+std::string lastErrorText()
+{
+    const DWORD code = ::GetLastError();
+    wchar_t *buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    std::string text = length ? toUtf8(buffer, static_cast<int>(length))
+                              : "error " + std::to_string(code);
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
 }
 
 BOOL WINAPI onConsoleEvent(DWORD event)
@@ -103,14 +121,13 @@ bool hasDisplay()
     return true;
 }
 
-void useHeadlessBackend() {}
-
 // Owners are not carried over on Windows.
 void copyOwnership(const std::string &, int) {}
 
-void showFatalError(const char *caption, const char *text)
+bool showFatalError(const char *caption, const char *text)
 {
     ::MessageBoxA(nullptr, text, caption, MB_ICONERROR | MB_OK);
+    return true;
 }
 
 bool isStream(const std::string &path)
@@ -133,6 +150,42 @@ void installTerminationHandler(void (*handler)())
     if (!handler || !terminationHandler.compare_exchange_strong(expected, handler))
         return;
     ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+bool pathExists(const std::string &path)
+{
+    return ::GetFileAttributesW(fromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+int openForReading(const std::string &path)
+{
+    const int fd = ::_wopen(fromUtf8(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    struct _stat64 status;
+    if (fd >= 0 && (::_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFDIR))) {
+        ::_close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void *loadLibrary(const char *baseName, std::string &error)
+{
+    // Only the program's own folder and the system's: never the current directory.
+    const std::wstring file = fromUtf8(std::string(baseName) + ".dll");
+    HMODULE library = ::LoadLibraryExW(file.c_str(), nullptr,
+                                       LOAD_LIBRARY_SEARCH_APPLICATION_DIR
+                                           | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    if (!library)
+        error = lastErrorText();
+    return reinterpret_cast<void *>(library);
+}
+
+void *librarySymbol(void *library, const char *name, std::string &error)
+{
+    const FARPROC symbol = ::GetProcAddress(static_cast<HMODULE>(library), name);
+    if (!symbol)
+        error = lastErrorText();
+    return reinterpret_cast<void *>(symbol);
 }
 
 } // namespace platform

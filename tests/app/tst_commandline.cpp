@@ -10,7 +10,7 @@ namespace {
 
 struct Box
 {
-    QMessageBox::Icon icon;
+    commandline::BoxIcon icon;
     QString title;
     QString text;
     Qt::TextFormat format;
@@ -53,7 +53,7 @@ void TestCommandLine::initTestCase()
     QFile(QStringLiteral("my file.txt")).open(QIODevice::WriteOnly);
     QDir().mkpath(QStringLiteral("sub"));
     QFile(QStringLiteral("sub/empty.txt")).open(QIODevice::WriteOnly);
-    commandline::setBoxPresenter([this](QMessageBox::Icon icon, const QString &title,
+    commandline::setBoxPresenter([this](commandline::BoxIcon icon, const QString &title,
                                         const QString &text, Qt::TextFormat format) {
         boxes << Box{icon, title, text, format};
     });
@@ -156,11 +156,11 @@ void TestCommandLine::verify()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Command Line Interface"));
     if (box == ArgumentBox) {
-        QCOMPARE(boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(boxes[0].icon, commandline::BoxIcon::Information);
         QCOMPARE(boxes[0].format, Qt::RichText);
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("<p>Error in arguments</b>: '")));
     } else {
-        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes[0].icon, commandline::BoxIcon::Warning);
         QCOMPARE(boxes[0].format, Qt::PlainText);
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("File '")));
     }
@@ -211,15 +211,24 @@ void TestCommandLine::notFoundBoxKeepsQuotes()
 
 void TestCommandLine::defaultPresenterWritesToStderrWhenHeadless()
 {
-    // On the offscreen platform no box may block: the call returns at once.
+    // Without a display no box may block: the call returns at once, with no GUI.
+    const char *names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QByteArrayList saved;
+    for (const char *name : names) {
+        saved << qgetenv(name);
+        qunsetenv(name);
+    }
     commandline::setBoxPresenter(nullptr);
     QCOMPARE(runCommandLine(QStringLiteral("/a md5"), Grammar::CutAtEverySlash), -1);
-    QVERIFY(!QApplication::activeModalWidget());
-    commandline::setBoxPresenter([this](QMessageBox::Icon icon, const QString &title,
+    for (int i = 0; i < 3; ++i) {
+        if (!saved[i].isNull())
+            qputenv(names[i], saved[i]);
+    }
+    commandline::setBoxPresenter([this](commandline::BoxIcon icon, const QString &title,
                                         const QString &text, Qt::TextFormat format) {
         boxes << Box{icon, title, text, format};
     });
 }
 
-QTEST_MAIN(TestCommandLine)
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 // Runs the built program as a script would, without a display.
@@ -28,6 +30,14 @@ private slots:
     void unreadableSettingsKept();
     void terminationDuringCalculation_data();
     void terminationDuringCalculation();
+    void unreachableDisplay_data();
+    void unreachableDisplay();
+    void undecodableNames_data();
+    void undecodableNames();
+    void commandLineReadsPipes();
+    void commandLineLoadsNoGui();
+    void commandLineEndsOnSignal_data();
+    void commandLineEndsOnSignal();
 
 private:
     struct Result
@@ -35,7 +45,10 @@ private:
         int exitCode;
         QString standardError;
     };
-    Result run(const QStringList &arguments);
+    // QProcess passes arguments as UTF-8; the shell's printf passes bytes written as "\ooo".
+    enum class Form { Text, PrintfBytes };
+    Result run(const QStringList &arguments, const QProcessEnvironment &extra = {},
+               Form form = Form::Text);
     QStringList entriesBelow(const QString &path) const;
     static int referenceVerdict(const QString &tool, const QString &checksum, const QString &path);
 
@@ -84,7 +97,8 @@ int TestKsvProcess::referenceVerdict(const QString &tool, const QString &checksu
     return process.exitCode();
 }
 
-TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments)
+TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments,
+                                           const QProcessEnvironment &extra, Form form)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -92,9 +106,18 @@ TestKsvProcess::Result TestKsvProcess::run(const QStringList &arguments)
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(extra);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir.filePath(QStringLiteral("data")));
-    process.start(QStringLiteral(KSV_PATH), arguments);
+    if (form == Form::PrintfBytes) {
+        QString script = QStringLiteral("exec \"$0\"");
+        for (const QString &argument : arguments)
+            script += QStringLiteral(" \"$(printf '%1')\"").arg(argument);
+        process.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(KSV_PATH)});
+    } else {
+        process.start(QStringLiteral(KSV_PATH), arguments);
+    }
     if (!process.waitForFinished(30000))
         qFatal("ksv did not finish");
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
@@ -444,6 +467,178 @@ void TestKsvProcess::terminationDuringCalculation()
     QCOMPARE(values.value(QStringLiteral("Window/StayOnTop")), QStringLiteral("false"));
     QCOMPARE(values.value(QStringLiteral("Window/Opacity")), QStringLiteral("1"));
     QCOMPARE(values.value(QStringLiteral("VersionCheck/Auto")), QStringLiteral("true"));
+}
+
+void TestKsvProcess::unreachableDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardError");
+
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    const QStringList missing{"/a", "md5", "/c", "x", "/f", "/nonexistent/x"};
+    const QString notFound = QStringLiteral("File '/nonexistent/x' not found.\n");
+    const QStringList wrong{"/a", "md5"};
+    const QString argumentError = QStringLiteral(
+        "Error in arguments: '/a md5'\nUsage:\nstart /wait ksv.exe /a ALGORITHM /c CHECKSUM "
+        "/f FILE\nError Level: Valid=0 | Invalid=1 | Error=-1\n");
+    const QString noDisplay = QStringLiteral(
+        "ksv: no display available; the window cannot be shown. Use the command line: ksv /a "
+        "ALGORITHM /c CHECKSUM /f FILE\n");
+
+    const QList<QPair<const char *, QStringList>> displays = {
+        {"X11 socket", {"DISPLAY=:97"}},
+        {"X11 screen", {"DISPLAY=unix:97.0"}},
+        {"X11 chosen", {"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"}},
+        {"Wayland", {"WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + runtime}},
+        {"both",
+         {"DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + runtime,
+          "QT_QPA_PLATFORM=wayland;xcb"}},
+    };
+    for (const auto &[name, environment] : displays) {
+        QTest::addRow("%s, missing file", name) << environment << missing << notFound;
+        QTest::addRow("%s, argument error", name) << environment << wrong << argumentError;
+        QTest::addRow("%s, windowed", name) << environment << QStringList() << noDisplay;
+    }
+}
+
+void TestKsvProcess::unreachableDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardError);
+    QProcessEnvironment extra;
+    for (const QString &entry : environment)
+        extra.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    const Result result = run(arguments, extra);
+    QCOMPARE(result.exitCode, 255);
+    QCOMPARE(result.standardError, standardError);
+    QCOMPARE(entriesBelow(config), QStringList());
+}
+
+void TestKsvProcess::undecodableNames_data()
+{
+    // "abc" in a file whose name is Latin-1, not UTF-8: "caf\xe9.bin".
+    const std::string name = dir.filePath(QStringLiteral("data")).toStdString() + "/caf\xe9.bin";
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "abc", 3), ssize_t(3));
+    ::close(fd);
+
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("standardError");
+    const QString md5 = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const QString absolute = data + QStringLiteral("/caf\\351.bin");
+    QTest::newRow("relative") << QStringList{"/a", "md5", "/c", md5, "/f", "caf\\351.bin"} << 0
+                              << QString();
+    QTest::newRow("relative, quoted")
+        << QStringList{"/a", "md5", "/c", md5, "/f", "\"caf\\351.bin\""} << 0 << QString();
+    QTest::newRow("absolute") << QStringList{"/a", "md5", "/c", md5, "/f", absolute} << 0
+                              << QString();
+    QTest::newRow("absolute, invalid")
+        << QStringList{"/a", "sha1", "/c", md5, "/f", absolute} << 1 << QString();
+    QTest::newRow("missing, shown with a replacement character")
+        << QStringList{"/a", "md5", "/c", md5, "/f", "caf\\351s.bin"} << 255
+        << QStringLiteral("File 'caf\uFFFDs.bin' not found.\n");
+    QTest::newRow("argument error, shown with a replacement character")
+        << QStringList{"/a", "md4", "/c", md5, "/f", "caf\\351.bin"} << 255
+        << QStringLiteral("Error in arguments: '/a md4 /c %1 /f caf\uFFFD.bin'\nUsage:\nstart "
+                          "/wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE\nError Level: "
+                          "Valid=0 | Invalid=1 | Error=-1\n")
+               .arg(md5);
+}
+
+void TestKsvProcess::undecodableNames()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, standardError);
+    const Result result = run(arguments, QProcessEnvironment(), Form::PrintfBytes);
+    QCOMPARE(result.standardError, standardError);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+namespace {
+
+// Starts a verification that never ends, and waits until it reads.
+bool startEndless(QProcess &process)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KSV_PATH), {"/a", "md5", "/c", "x", "/f", "/dev/zero"});
+    if (!process.waitForStarted())
+        return false;
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(process.processId());
+    const auto reading = [&] {
+        const QStringList entries = QDir(fds).entryList(QDir::Files | QDir::System);
+        return std::any_of(entries.begin(), entries.end(), [&](const QString &entry) {
+            return QFile::symLinkTarget(fds + QLatin1Char('/') + entry)
+                == QLatin1String("/dev/zero");
+        });
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!reading() && timer.elapsed() < 10000)
+        QTest::qWait(10);
+    return reading();
+}
+
+} // namespace
+
+void TestKsvProcess::commandLineReadsPipes()
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KSV_PATH),
+                  {"/a", "md5", "/c", "900150983cd24fb0d6963f7d28e17f72", "/f", "/dev/stdin"});
+    QVERIFY(process.waitForStarted());
+    process.write("abc");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+void TestKsvProcess::commandLineLoadsNoGui()
+{
+    QProcess process;
+    QVERIFY(startEndless(process));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    process.kill();
+    process.waitForFinished();
+    QVERIFY(mapped.contains(QStringLiteral("libQt6Core")));
+    for (const char *library : {"libkestrune-gui", "libQt6Gui", "libQt6Widgets"})
+        QVERIFY2(!mapped.contains(QLatin1String(library)), library);
+}
+
+void TestKsvProcess::commandLineEndsOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestKsvProcess::commandLineEndsOnSignal()
+{
+    QFETCH(int, signal);
+    QProcess process;
+    QVERIFY(startEndless(process));
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10000));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)

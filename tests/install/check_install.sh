@@ -15,6 +15,9 @@ stage=$root/stage
 # Only ever written below DESTDIR; it must not appear on the real file system.
 staged_prefix=/opt/kestrune-destdir-check
 failures=0
+# Home, settings and standard error of the program's runs; one per check, which run in
+# parallel.
+runs=$root/cli
 
 fail() {
     echo "FAIL: $*" >&2
@@ -37,8 +40,8 @@ run_ksv() {
     local program=$1
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        HOME="$root/cli/home" XDG_CONFIG_HOME="$root/cli/config" \
-        timeout 60 "$program" "$@" 2>"$root/cli/stderr"
+        HOME="$runs/home" XDG_CONFIG_HOME="$runs/config" \
+        timeout 60 "$program" "$@" 2>"$runs/stderr"
 }
 
 expect_exit() {
@@ -47,7 +50,7 @@ expect_exit() {
     local status=0
     run_ksv "$@" || status=$?
     [ "$status" -eq "$expected" ] \
-        || fail "$what: exit status $status, expected $expected; stderr: $(cat "$root/cli/stderr")"
+        || fail "$what: exit status $status, expected $expected; stderr: $(cat "$runs/stderr")"
 }
 
 check_setup() {
@@ -87,11 +90,61 @@ check_layout() {
     [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] || fail "$link does not lead to $program"
 
     need readelf binutils
-    local paths
-    paths=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
-    case "$paths" in
-    *"$build"* | *"$source"*) fail "installed program keeps a run path into the build: $paths" ;;
-    esac
+    local library=$prefix/lib/kestrune/libkestrune-gui.so file paths
+    [ -f "$library" ] || fail "no window library $library"
+    for file in "$program" "$library"; do
+        paths=$(readelf -d "$file" | grep -E 'R(UN)?PATH' || true)
+        case "$paths" in
+        *"$build"* | *"$source"*) fail "installed $file keeps a run path into the build: $paths" ;;
+        esac
+    done
+    # The program finds the window library beside itself, and nowhere else of ours.
+    paths=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
+    [ "$paths" = '$ORIGIN' ] || fail "installed program's run path is '$paths', expected \$ORIGIN"
+    readelf -d "$program" | grep NEEDED | grep -qE 'Qt6(Gui|Widgets)|kestrune-gui' \
+        && fail "installed program links the GUI: $(readelf -d "$program" | grep NEEDED)"
+    return 0
+}
+
+# A copy of the installed tree without the window library: the verdicts need none of it,
+# and a box or a window says clearly what is missing.
+check_withoutgui() {
+    runs=$root/withoutgui/runs
+    rm -rf "$root/withoutgui"
+    mkdir -p "$runs/home" "$runs/config"
+    cp -a "$prefix" "$root/withoutgui/prefix"
+    rm "$root/withoutgui/prefix/lib/kestrune/libkestrune-gui.so"
+    local ksv=$root/withoutgui/prefix/bin/ksv data=$runs/data.bin md5 status
+    printf 'abc' >"$data"
+    md5=$(md5sum "$data" | cut -d' ' -f1)
+    expect_exit 0 "without the window library, right MD5" "$ksv" /a md5 /c "$md5" /f "$data"
+    expect_exit 1 "without the window library, wrong MD5" \
+        "$ksv" /a md5 /c d41d8cd98f00b204e9800998ecf8427e /f "$data"
+    expect_exit 255 "without the window library, missing file" "$ksv" /a md5 /c "$md5" /f "$data.x"
+    grep -q "not found" "$runs/stderr" || fail "missing file: no message on stderr"
+    grep -q "window library" "$runs/stderr" && fail "missing file: tried to load the window library"
+
+    # The offscreen backend needs no display, so a box is asked of the window library.
+    for args in "/a md5" ""; do
+        status=0
+        # shellcheck disable=SC2086
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$runs/home" \
+            XDG_CONFIG_HOME="$runs/config" timeout 60 "$ksv" $args 2>"$runs/stderr" \
+            || status=$?
+        [ "$status" -eq 255 ] || fail "box or window '$args' without the library: exit status $status"
+        grep -q "^ksv: cannot load the window library: .*libkestrune-gui.so" "$runs/stderr" \
+            || fail "box or window '$args' without the library: $(cat "$runs/stderr")"
+    done
+
+    # A shared library of that name that is not ours.
+    cp "$(ldd "$ksv" | sed -n 's/.*libz\.so\.1 => \([^ ]*\).*/\1/p')" \
+        "$root/withoutgui/prefix/lib/kestrune/libkestrune-gui.so"
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$runs/home" \
+        XDG_CONFIG_HOME="$runs/config" timeout 60 "$ksv" 2>"$runs/stderr" || status=$?
+    [ "$status" -eq 255 ] || fail "a foreign window library: exit status $status"
+    grep -q "^ksv: cannot load the window library: .*kestruneWindowLibrary" "$runs/stderr" \
+        || fail "a foreign window library: $(cat "$runs/stderr")"
 }
 
 check_commandline() {
@@ -269,7 +322,7 @@ check_staged() {
 }
 
 case $check in
-setup | layout | commandline | locale | desktop | metainfo | manpage | icons | manifest | staged)
+setup | layout | commandline | withoutgui | locale | desktop | metainfo | manpage | icons | manifest | staged)
     [ "$check" = setup ] || [ -d "$prefix" ] || { echo "FAIL: nothing installed; run install_setup" >&2; exit 1; }
     "check_$check"
     ;;
