@@ -2,9 +2,12 @@
 
 #include "application.h"
 #include "buildconfig.h"
+#include "checkrunner.h"
 #include "commandline.h"
 #include "platform.h"
 #include "resources.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -44,6 +47,14 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 
 int runKestrune(int argc, char *argv[])
 {
+    // The list mode reads no settings and needs no display, so it comes before all else.
+    if (argc > 1 && checklist::isCheckSwitch(argv[1])) {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QFile::decodeName(argv[i]);
+        return checklist::runCheck(arguments);
+    }
+
     std::unique_ptr<Application> app;
     try {
         resources::registerImages();

@@ -35,4 +35,8 @@ void showFatalError(const char *caption, const char *text);
 // logoff). Call once the application object exists; the handler must be thread-safe.
 void installTerminationHandler(void (*handler)());
 
+// True when the file or folder at path lies on a rotational (spinning) disk; false when it
+// does not or the system cannot tell.
+bool isOnRotationalDisk(const std::string &path);
+
 } // namespace platform

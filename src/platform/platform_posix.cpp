@@ -12,7 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/sysmacros.h>
+#endif
 
 namespace platform {
 
@@ -118,6 +123,27 @@ void installTerminationHandler(void (*handler)())
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
+}
+
+bool isOnRotationalDisk(const std::string &path)
+{
+#if defined(__linux__)
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    // The block device's own folder holds the queue; a partition's lies in its parent.
+    const std::string device = "/sys/dev/block/" + std::to_string(major(info.st_dev)) + ':'
+        + std::to_string(minor(info.st_dev));
+    for (const char *queue : {"/queue/rotational", "/../queue/rotational"}) {
+        std::ifstream flag(device + queue);
+        char value = 0;
+        if (flag >> value)
+            return value == '1';
+    }
+#else
+    (void)path;
+#endif
+    return false;
 }
 
 } // namespace platform

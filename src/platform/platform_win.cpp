@@ -118,4 +118,11 @@ void installTerminationHandler(void (*handler)())
     ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
 
+bool isOnRotationalDisk(const std::string &)
+{
+    // Asking the storage driver needs a handle to the volume; parallel reads are the
+    // default there.
+    return false;
+}
+
 } // namespace platform

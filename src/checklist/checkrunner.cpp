@@ -1,0 +1,354 @@
+#include "checkrunner.h"
+
+#include "checksumline.h"
+#include "filehashing.h"
+#include "linereader.h"
+#include "namequoting.h"
+#include "verifierpool.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <deque>
+#include <memory>
+
+namespace checklist {
+
+namespace {
+
+const char ProgramName[] = "ksv";
+
+struct Options
+{
+    bool status = false;
+    bool quiet = false;
+    bool warn = false;
+    bool strict = false;
+    bool ignoreMissing = false;
+    int jobs = 0;
+    QStringList lists;
+};
+
+const char Usage[]
+    = "Usage: ksv --check [OPTION]... [LIST]...\n"
+      "Read checksum lists as md5sum, sha1sum, sha256sum and sha512sum write them and verify\n"
+      "every file they name. With no LIST, or when LIST is -, read standard input.\n"
+      "\n"
+      "  -c, --check           verify the lists (the first argument)\n"
+      "      --ignore-missing  don't fail or report status for missing files\n"
+      "      --quiet           don't print OK for each successfully verified file\n"
+      "      --status          don't output anything, status code shows success\n"
+      "      --strict          exit non-zero for improperly formatted checksum lines\n"
+      "  -w, --warn            warn about improperly formatted checksum lines\n"
+      "      --jobs N          hash N files at a time (default: one per processor core,\n"
+      "                        one where the files lie on a rotational disk)\n"
+      "      --help            display this help and exit\n"
+      "\n"
+      "Exit status: 0 when every listed file was read and matched, 1 otherwise.\n";
+
+class Runner
+{
+public:
+    Runner(const Options &chosen, std::FILE *output, std::FILE *errors)
+        : options(chosen)
+        , out(output)
+        , err(errors)
+    {
+    }
+
+    bool checkList(const QString &list);
+
+private:
+    enum class Kind { File, Improper, TooLong };
+
+    // One line of the list on its way to the output, which keeps the list's order.
+    struct Pending
+    {
+        Kind kind;
+        qint64 lineNumber;
+        ChecksumLine entry;
+        // The algorithm the message about an improper line names; -1 for none.
+        int algorithmHint;
+    };
+
+    struct Counts
+    {
+        qint64 misformatted = 0;
+        qint64 unreadable = 0;
+        qint64 mismatched = 0;
+        bool properlyFormatted = false;
+        bool matched = false;
+    };
+
+    void enqueue(Pending pending);
+    void emitFront();
+    void report(const Pending &pending, const FileOutcome &outcome);
+    void warning(const QByteArray &text);
+    void printName(const QByteArray &name);
+
+    const Options &options;
+    std::FILE *out;
+    std::FILE *err;
+    std::unique_ptr<OrderedVerifier> verifier;
+    std::deque<Pending> pending;
+    ChecksumLineParser parser;
+    QByteArray quotedList;
+    Counts counts;
+};
+
+void Runner::warning(const QByteArray &text)
+{
+    // What has gone to standard output comes first, as the lines were read in that order.
+    std::fflush(out);
+    std::fprintf(err, "%s: %s\n", ProgramName, text.constData());
+}
+
+void Runner::printName(const QByteArray &name)
+{
+    if (nameNeedsEscape(name)) {
+        std::fputc('\\', out);
+        const QByteArray escaped = escapeName(name);
+        std::fwrite(escaped.constData(), 1, std::size_t(escaped.size()), out);
+    } else {
+        std::fwrite(name.constData(), 1, std::size_t(name.size()), out);
+    }
+}
+
+void Runner::enqueue(Pending item)
+{
+    if (!verifier) {
+        // Before the first file nothing waits, so a line's message can go out at once.
+        if (item.kind != Kind::File) {
+            report(item, FileOutcome());
+            return;
+        }
+        // The first file tells where the list's files lie.
+        const int workers
+            = defaultWorkerCount(options.jobs, QFile::decodeName(item.entry.name));
+        verifier = std::make_unique<OrderedVerifier>(workers);
+    }
+    while (pending.size() >= verifier->capacity())
+        emitFront();
+    if (item.kind == Kind::File)
+        verifier->push(item.entry.algorithm, QFile::decodeName(item.entry.name));
+    pending.push_back(std::move(item));
+}
+
+void Runner::emitFront()
+{
+    const Pending item = std::move(pending.front());
+    pending.pop_front();
+    report(item, item.kind == Kind::File ? verifier->takeFront() : FileOutcome());
+}
+
+void Runner::report(const Pending &item, const FileOutcome &outcome)
+{
+    if (item.kind == Kind::TooLong) {
+        if (!options.status)
+            warning(quotedList + ": " + QByteArray::number(item.lineNumber) + ": line too long");
+        return;
+    }
+    if (item.kind == Kind::Improper) {
+        if (options.warn) {
+            QByteArray text = quotedList + ": " + QByteArray::number(item.lineNumber)
+                + ": improperly formatted ";
+            if (item.algorithmHint >= 0)
+                text += algorithmTag(item.algorithmHint) + ' ';
+            warning(text + "checksum line");
+        }
+        return;
+    }
+
+    if (outcome.state != FileOutcome::State::Computed) {
+        if (options.ignoreMissing && outcome.state == FileOutcome::State::Missing)
+            return;
+        warning(quoteForMessage(item.entry.name) + ": " + outcome.reason.toLocal8Bit());
+        ++counts.unreadable;
+        if (!options.status) {
+            printName(item.entry.name);
+            std::fputs(": FAILED open or read\n", out);
+        }
+        return;
+    }
+
+    const bool match = checksumsAgree(outcome.checksum, item.entry.hex);
+    if (match)
+        counts.matched = true;
+    else
+        ++counts.mismatched;
+    if (options.status || (match && options.quiet))
+        return;
+    printName(item.entry.name);
+    std::fputs(match ? ": OK\n" : ": FAILED\n", out);
+}
+
+bool Runner::checkList(const QString &list)
+{
+    const bool isStdin = list == QLatin1String("-");
+    QFile file;
+    const bool opened = isStdin ? file.open(stdin, QIODevice::ReadOnly)
+                                : (file.setFileName(list), file.open(QIODevice::ReadOnly));
+    quotedList = quoteForMessage(isStdin ? QByteArray("standard input") : QFile::encodeName(list));
+    if (!opened) {
+        // A folder opens on some systems and fails on the first read on others.
+        warning(quotedList + ": "
+                + (QFileInfo(list).isDir() ? QByteArray("read error")
+                                           : file.errorString().toLocal8Bit()));
+        return false;
+    }
+
+    counts = Counts();
+    const int listAlgorithm = isStdin ? -1 : algorithmFromListName(QFileInfo(list).fileName());
+    int lastAlgorithm = -1;
+    LineReader reader(file);
+    QByteArray line;
+    qint64 lineNumber = 0;
+    bool readError = false;
+    for (;;) {
+        const LineReader::Result result = reader.next(line);
+        if (result == LineReader::Result::End)
+            break;
+        if (result == LineReader::Result::ReadError) {
+            readError = true;
+            break;
+        }
+        ++lineNumber;
+        if (line.startsWith('#'))
+            continue;
+        if (result == LineReader::Result::TooLong) {
+            ++counts.misformatted;
+            enqueue({Kind::TooLong, lineNumber, {}, -1});
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+
+        std::optional<ChecksumLine> entry = parser.parse(line);
+        if (!entry || (isStdin && entry->name == "-")) {
+            ++counts.misformatted;
+            enqueue({Kind::Improper, lineNumber, {},
+                     listAlgorithm >= 0 ? listAlgorithm : lastAlgorithm});
+            continue;
+        }
+        counts.properlyFormatted = true;
+        lastAlgorithm = entry->algorithm;
+        enqueue({Kind::File, lineNumber, std::move(*entry), -1});
+    }
+    while (!pending.empty())
+        emitFront();
+
+    if (readError) {
+        warning(quotedList + ": read error");
+        return false;
+    }
+
+    if (!counts.properlyFormatted) {
+        warning(quotedList + ": no properly formatted checksum lines found");
+        return false;
+    }
+    if (!options.status) {
+        if (counts.misformatted)
+            warning("WARNING: " + QByteArray::number(counts.misformatted)
+                    + (counts.misformatted == 1 ? " line is" : " lines are")
+                    + " improperly formatted");
+        if (counts.unreadable)
+            warning("WARNING: " + QByteArray::number(counts.unreadable)
+                    + (counts.unreadable == 1 ? " listed file" : " listed files")
+                    + " could not be read");
+        if (counts.mismatched)
+            warning("WARNING: " + QByteArray::number(counts.mismatched)
+                    + (counts.mismatched == 1 ? " computed checksum" : " computed checksums")
+                    + " did NOT match");
+        if (options.ignoreMissing && !counts.matched)
+            warning(quotedList + ": no file was verified");
+    }
+    return counts.matched && counts.mismatched == 0 && counts.unreadable == 0
+        && (!options.strict || counts.misformatted == 0);
+}
+
+// Empty when the arguments are fine; else the message for standard error.
+QByteArray parseOptions(const QStringList &arguments, Options &options, bool &help)
+{
+    bool onlyLists = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (onlyLists || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
+            options.lists << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyLists = true;
+        } else if (argument == QLatin1String("--check") || argument == QLatin1String("-c")) {
+            continue;
+        } else if (argument == QLatin1String("--status")) {
+            options.status = true;
+            options.warn = options.quiet = false;
+        } else if (argument == QLatin1String("--quiet")) {
+            options.quiet = true;
+            options.warn = options.status = false;
+        } else if (argument == QLatin1String("--warn") || argument == QLatin1String("-w")) {
+            options.warn = true;
+            options.quiet = options.status = false;
+        } else if (argument == QLatin1String("--strict")) {
+            options.strict = true;
+        } else if (argument == QLatin1String("--ignore-missing")) {
+            options.ignoreMissing = true;
+        } else if (argument == QLatin1String("--help")) {
+            help = true;
+        } else if (argument == QLatin1String("--jobs")
+                   || argument.startsWith(QLatin1String("--jobs="))) {
+            QString value;
+            if (argument.size() > 6)
+                value = argument.mid(7);
+            else if (i + 1 < arguments.size())
+                value = arguments.at(++i);
+            else
+                return "option '--jobs' requires an argument";
+            bool ok = false;
+            const int jobs = value.toInt(&ok);
+            if (!ok || jobs < 1 || jobs > 1024)
+                return "invalid number of jobs: " + quoteForMessage(value.toLocal8Bit())
+                    + " (from 1 to 1024)";
+            options.jobs = jobs;
+        } else {
+            return "unrecognized option " + quoteForMessage(argument.toLocal8Bit());
+        }
+    }
+    if (options.lists.isEmpty())
+        options.lists << QStringLiteral("-");
+    return {};
+}
+
+} // namespace
+
+bool isCheckSwitch(const char *argument)
+{
+    return argument && (std::strcmp(argument, "--check") == 0 || std::strcmp(argument, "-c") == 0);
+}
+
+int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    Options options;
+    bool help = false;
+    const QByteArray problem = parseOptions(arguments, options, help);
+    if (!problem.isEmpty()) {
+        std::fprintf(err, "%s: %s\nTry 'ksv --check --help' for more information.\n", ProgramName,
+                     problem.constData());
+        return 1;
+    }
+    if (help) {
+        std::fputs(Usage, out);
+        std::fflush(out);
+        return 0;
+    }
+
+    Runner runner(options, out, err);
+    bool allGood = true;
+    for (const QString &list : std::as_const(options.lists))
+        allGood = runner.checkList(list) && allGood;
+    std::fflush(out);
+    return allGood ? 0 : 1;
+}
+
+} // namespace checklist

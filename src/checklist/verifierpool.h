@@ -1,0 +1,95 @@
+#pragma once
+
+#include "filehashing.h"
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace checklist {
+
+// The number of workers for a list whose files lie where sample points: requested when it
+// is positive, else one on a rotational disk (parallel reads make it seek) and one per
+// core elsewhere.
+int defaultWorkerCount(int requested, const QString &sample);
+
+// Hashes files on a fixed set of threads, one file per worker at a time.
+class VerifierPool
+{
+public:
+    // Called on a worker thread when a file is done (or was cancelled while it was read).
+    using Finished = std::function<void(std::size_t ticket, const FileOutcome &outcome)>;
+
+    VerifierPool(int workers, Finished finished);
+    // Cancels what is left and waits for the workers, which stop within one read.
+    ~VerifierPool();
+
+    VerifierPool(const VerifierPool &) = delete;
+    VerifierPool &operator=(const VerifierPool &) = delete;
+
+    int workerCount() const { return int(threads.size()); }
+
+    void submit(std::size_t ticket, int algorithm, const QString &path);
+    // Drops the files not yet started; those being read stop and report Cancelled.
+    void cancel();
+
+private:
+    struct Task
+    {
+        std::size_t ticket;
+        int algorithm;
+        QString path;
+    };
+
+    void work();
+
+    Finished finished;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Task> tasks;
+    bool stopping = false;
+    std::atomic<bool> cancelled{false};
+    std::vector<std::thread> threads;
+};
+
+// Hashes files in parallel and hands the outcomes back in the order they were pushed.
+// At most capacity() files are between push and takeFront, so memory does not grow with
+// the list.
+class OrderedVerifier
+{
+public:
+    explicit OrderedVerifier(int workers);
+
+    // Twice the workers: a slow file at the front leaves the others something to do.
+    std::size_t capacity() const { return ring.size(); }
+    std::size_t pending() const { return pushed - taken; }
+
+    // Call only while pending() < capacity().
+    void push(int algorithm, const QString &path);
+    // Waits for the oldest file still pending; call only while pending() > 0.
+    FileOutcome takeFront();
+
+private:
+    struct Slot
+    {
+        bool done = false;
+        FileOutcome outcome;
+    };
+
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<Slot> ring;
+    std::size_t pushed = 0;
+    std::size_t taken = 0;
+    // Last: its workers use the members above until it is destroyed.
+    VerifierPool pool;
+};
+
+} // namespace checklist
