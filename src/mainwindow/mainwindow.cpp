@@ -2,10 +2,12 @@
 #include "ui_mainwindow.h"
 
 #include "buildconfig.h"
+#include "checklistwindow.h"
 #include "configstore.h"
 #include "dialogoptions.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
+#include "listrecognition.h"
 #include "versioncheck.h"
 
 #include <QContextMenuEvent>
@@ -80,6 +82,11 @@ void MainWindow::calculateChecksum(const QString &path)
     updateChecksumIn(QString());
     if (path.isEmpty())
         return;
+    // A checksum list, however it arrives, is verified in a window of its own.
+    if (checklist::isChecksumList(path)) {
+        ChecklistWindow::openList(path, this);
+        return;
+    }
 
     ui->lineEditPath->setText(path);
     const int algorithm = ui->comboBox->currentData().toInt();

@@ -33,6 +33,7 @@ void TestResources::imageSizes_data()
     QTest::newRow("info") << ":/img/info.png" << QSize(32, 24);
     QTest::newRow("languages") << ":/img/languages.png" << QSize(32, 24);
     QTest::newRow("logo") << ":/img/logo.png" << QSize(102, 30);
+    QTest::newRow("missing") << ":/img/missing.png" << QSize(28, 28);
     QTest::newRow("size-grip") << ":/img/size-grip.png" << QSize(16, 16);
     QTest::newRow("splash") << ":/img/splash.png" << QSize(420, 200);
     QTest::newRow("titlebar") << ":/img/titlebar.png" << QSize(278, 30);
