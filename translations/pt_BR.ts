@@ -83,6 +83,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>DialogOptions</name>

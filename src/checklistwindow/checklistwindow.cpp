@@ -45,12 +45,13 @@ ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
 
     readList(listPath);
     fillTable();
+    if (!rows.empty())
+        start();
     retranslate();
+}
 
-    if (rows.empty()) {
-        ui->pushButtonCancel->setEnabled(false);
-        return;
-    }
+void ChecklistWindow::start()
+{
     const int workers = checklist::defaultWorkerCount(0, rows.front().path);
     pool = std::make_unique<checklist::VerifierPool>(
         workers, [this](std::size_t row, const checklist::FileOutcome &outcome) {
@@ -75,6 +76,12 @@ ChecklistWindow *ChecklistWindow::openList(const QString &listPath, QWidget *par
 {
     auto *window = new ChecklistWindow(listPath, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (parent) {
+        // Over the window it came from, not wherever the window manager puts new ones.
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(parent->frameGeometry().center());
+        window->move(frame.topLeft());
+    }
     window->show();
     return window;
 }
@@ -129,6 +136,7 @@ void ChecklistWindow::fillTable()
         ui->tableWidget->setItem(row, SizeColumn, size);
         ui->tableWidget->setItem(row, VerdictColumn, new QTableWidgetItem);
     }
+    counts[std::size_t(Verdict::Waiting)] = int(rows.size());
     ui->progressBar->setRange(0, int(rows.size()));
     ui->progressBar->setValue(0);
 }
@@ -183,16 +191,16 @@ void ChecklistWindow::takeOutcome(std::size_t row, const checklist::FileOutcome 
         return;
     switch (outcome.state) {
     case checklist::FileOutcome::State::Computed:
-        entry.verdict = checklist::checksumsAgree(outcome.checksum, entry.line.hex)
-            ? Verdict::Valid
-            : Verdict::Invalid;
+        setVerdict(entry, checklist::checksumsAgree(outcome.checksum, entry.line.hex)
+                              ? Verdict::Valid
+                              : Verdict::Invalid);
         entry.size = outcome.size;
         break;
     case checklist::FileOutcome::State::Missing:
-        entry.verdict = Verdict::Missing;
+        setVerdict(entry, Verdict::Missing);
         break;
     default:
-        entry.verdict = Verdict::Unreadable;
+        setVerdict(entry, Verdict::Unreadable);
         ui->tableWidget->item(int(row), VerdictColumn)->setToolTip(outcome.reason);
         break;
     }
@@ -213,13 +221,20 @@ void ChecklistWindow::stop(Verdict forLeft)
     pool.reset();
     for (int row = 0; row < int(rows.size()); ++row) {
         if (rows[std::size_t(row)].verdict == Verdict::Waiting) {
-            rows[std::size_t(row)].verdict = forLeft;
+            setVerdict(rows[std::size_t(row)], forLeft);
             showRow(row);
         }
     }
-    ui->pushButtonCancel->setEnabled(false);
+    ui->pushButtonCancel->setText(tr("Close"));
     statusBar()->showMessage(summary());
     emit finished();
+}
+
+void ChecklistWindow::setVerdict(Row &row, Verdict verdict)
+{
+    --counts[std::size_t(row.verdict)];
+    ++counts[std::size_t(verdict)];
+    row.verdict = verdict;
 }
 
 void ChecklistWindow::cancel()
@@ -231,16 +246,10 @@ QString ChecklistWindow::summary() const
 {
     if (listUnreadable && rows.empty())
         return tr("The list could not be read.");
-    int valid = 0;
-    int invalid = 0;
-    int missing = 0;
-    int unreadable = 0;
-    for (const Row &row : rows) {
-        valid += row.verdict == Verdict::Valid;
-        invalid += row.verdict == Verdict::Invalid;
-        missing += row.verdict == Verdict::Missing;
-        unreadable += row.verdict == Verdict::Unreadable;
-    }
+    const int valid = count(Verdict::Valid);
+    const int invalid = count(Verdict::Invalid);
+    const int missing = count(Verdict::Missing);
+    const int unreadable = count(Verdict::Unreadable);
     QStringList parts{tr("%1 valid").arg(valid), tr("%1 invalid").arg(invalid),
                       tr("%1 missing").arg(missing)};
     if (unreadable)
@@ -266,6 +275,8 @@ void ChecklistWindow::changeEvent(QEvent *event)
 void ChecklistWindow::retranslate()
 {
     ui->retranslateUi(this);
+    if (!pool)
+        ui->pushButtonCancel->setText(tr("Close"));
     setWindowTitle(tr("Checksum List") + QStringLiteral(" – ") + listName);
     for (int row = 0; row < int(rows.size()); ++row)
         showRow(row);
@@ -274,7 +285,11 @@ void ChecklistWindow::retranslate()
 
 void ChecklistWindow::on_pushButtonCancel_clicked()
 {
-    cancel();
+    // Once the run is over the button closes the window.
+    if (pool)
+        cancel();
+    else
+        close();
 }
 
 void ChecklistWindow::on_checkBoxProblemsOnly_toggled(bool)

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -65,8 +66,11 @@ private:
 
     void readList(const QString &listPath);
     void fillTable();
+    void start();
     void showRow(int row);
     void updateRowVisibility(int row);
+    void setVerdict(Row &row, Verdict verdict);
+    int count(Verdict verdict) const { return counts[std::size_t(verdict)]; }
     void takeOutcome(std::size_t row, const checklist::FileOutcome &outcome);
     void stop(Verdict forLeft);
     void retranslate();
@@ -77,5 +81,7 @@ private:
     int improperLines = 0;
     bool listUnreadable = false;
     int done = 0;
+    // Rows per verdict, kept as verdicts change so the summary costs nothing per result.
+    std::array<int, 6> counts{};
     std::unique_ptr<checklist::VerifierPool> pool;
 };

@@ -151,7 +151,8 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     QCOMPARE(window.summary(), summary);
     QCOMPARE(window.statusBar()->currentMessage(), summary);
     QCOMPARE(window.findChild<QProgressBar *>()->value(), 3);
-    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->isEnabled());
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->text(),
+             QStringLiteral("Close"));
 }
 
 void TestChecklistWindow::problemsOnlyFilter()
