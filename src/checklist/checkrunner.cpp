@@ -124,8 +124,7 @@ void Runner::enqueue(Pending item)
             return;
         }
         // The first file tells where the list's files lie.
-        const int workers
-            = defaultWorkerCount(options.jobs, QFile::decodeName(item.entry.name));
+        const int workers = defaultWorkerCount(options.jobs, QFile::decodeName(item.entry.name));
         verifier = std::make_unique<OrderedVerifier>(workers);
     }
     while (pending.size() >= verifier->capacity())
@@ -227,8 +226,8 @@ bool Runner::checkList(const QString &list)
         std::optional<ChecksumLine> entry = parser.parse(line);
         if (!entry || (isStdin && entry->name == "-")) {
             ++counts.misformatted;
-            enqueue({Kind::Improper, lineNumber, {},
-                     listAlgorithm >= 0 ? listAlgorithm : lastAlgorithm});
+            const int hint = listAlgorithm >= 0 ? listAlgorithm : lastAlgorithm;
+            enqueue({Kind::Improper, lineNumber, {}, hint});
             continue;
         }
         counts.properlyFormatted = true;

@@ -209,7 +209,7 @@ std::optional<ChecksumLine> ChecksumLineParser::parse(const QByteArray &line)
 }
 
 std::optional<ChecksumLine> ChecksumLineParser::parseTagged(const QByteArray &line, qsizetype pos,
-                                                           int algorithm, bool escaped) const
+                                                            int algorithm, bool escaped) const
 {
     // The name runs to the last ")", so names holding ")" work.
     const qsizetype close = line.lastIndexOf(')');

@@ -58,8 +58,7 @@ void ChecklistWindow::start()
             // Runs on a worker; the window takes the outcome on its own thread. A window
             // destroyed meanwhile drops the call.
             QMetaObject::invokeMethod(
-                this, [this, row, outcome] { takeOutcome(row, outcome); },
-                Qt::QueuedConnection);
+                this, [this, row, outcome] { takeOutcome(row, outcome); }, Qt::QueuedConnection);
         });
     for (std::size_t row = 0; row < rows.size(); ++row)
         pool->submit(row, rows[row].line.algorithm, rows[row].path);
@@ -105,7 +104,8 @@ void ChecklistWindow::readList(const QString &listPath)
             listUnreadable = true;
             break;
         }
-        if (line.startsWith('#') || (result == checklist::LineReader::Result::Line && line.isEmpty()))
+        if (line.startsWith('#')
+            || (result == checklist::LineReader::Result::Line && line.isEmpty()))
             continue;
         std::optional<checklist::ChecksumLine> parsed;
         if (result == checklist::LineReader::Result::Line)
@@ -191,9 +191,9 @@ void ChecklistWindow::takeOutcome(std::size_t row, const checklist::FileOutcome 
         return;
     switch (outcome.state) {
     case checklist::FileOutcome::State::Computed:
-        setVerdict(entry, checklist::checksumsAgree(outcome.checksum, entry.line.hex)
-                              ? Verdict::Valid
-                              : Verdict::Invalid);
+        setVerdict(entry,
+                   checklist::checksumsAgree(outcome.checksum, entry.line.hex) ? Verdict::Valid
+                                                                               : Verdict::Invalid);
         entry.size = outcome.size;
         break;
     case checklist::FileOutcome::State::Missing:

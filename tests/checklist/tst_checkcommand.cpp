@@ -120,8 +120,7 @@ void TestCheckCommand::writeFile(const QString &name, const QByteArray &content)
     file.write(content);
 }
 
-TestCheckCommand::Result TestCheckCommand::run(const QString &program,
-                                               const QStringList &arguments,
+TestCheckCommand::Result TestCheckCommand::run(const QString &program, const QStringList &arguments,
                                                const QByteArray &input) const
 {
     QProcess process;
@@ -181,23 +180,22 @@ void TestCheckCommand::sameAsCoreutils_data()
             return &QTest::newRow(qPrintable(tool + QLatin1Char(' ') + QLatin1String(name)));
         };
         *row("all match") << tool << common << QStringList() << false;
-        *row("binary and text marks") << tool
-                                      << QByteArrayList{"@abc", "@*star"}
-                                      << QStringList() << false;
+        *row("binary and text marks")
+            << tool << QByteArrayList{"@abc", "@*star"} << QStringList() << false;
         *row("tagged") << tool << QByteArrayList{"@tag:abc", "@tag:paren) name", "@tag:empty"}
                        << QStringList() << false;
         *row("escaped names") << tool
-                              << QByteArrayList{"@back\\slash", "@line\nbreak",
-                                                "@carriage\rreturn", "@tag:line\nbreak"}
+                              << QByteArrayList{"@back\\slash", "@line\nbreak", "@carriage\rreturn",
+                                                "@tag:line\nbreak"}
                               << QStringList() << false;
-        const QByteArray zeros(tool == QLatin1String("md5sum")      ? 32
-                               : tool == QLatin1String("sha1sum")   ? 40
-                               : tool == QLatin1String("sha256sum") ? 64
-                                                                    : 128,
+        const QByteArray zeros(tool == QLatin1String("md5sum")          ? 32
+                                   : tool == QLatin1String("sha1sum")   ? 40
+                                   : tool == QLatin1String("sha256sum") ? 64
+                                                                        : 128,
                                '0');
         *row("missing file and folder")
-            << tool << QByteArrayList{"@abc", zeros + "  gone", zeros + "  folder"}
-            << QStringList() << false;
+            << tool << QByteArrayList{"@abc", zeros + "  gone", zeros + "  folder"} << QStringList()
+            << false;
         *row("standard input") << tool << common << QStringList{QStringLiteral("-")} << true;
     }
 
@@ -205,11 +203,14 @@ void TestCheckCommand::sameAsCoreutils_data()
     const QString sha1 = QStringLiteral("sha1sum");
     const QByteArray wrongMd5 = "900150983cd24fb0d6963f7d28e17f73  abc";
     const QByteArray wrongSha1 = "A9993E364706816ABA3E25717850C26C9CD0D89E  abc";
-    const QByteArrayList improper = {"@abc", "0123 short", "just some words",
+    const QByteArrayList improper = {"@abc",
+                                     "0123 short",
+                                     "just some words",
                                      "MD5 (abc) = 900150983cd24fb0d6963f7d28e17f7",
                                      "SHA1 (abc) = 900150983cd24fb0d6963f7d28e17f72",
                                      "\\900150983cd24fb0d6963f7d28e17f72  bad\\escape",
-                                     "900150983cd24fb0d6963f7d28e17f72\tabc", "@empty"};
+                                     "900150983cd24fb0d6963f7d28e17f72\tabc",
+                                     "@empty"};
     const QByteArrayList withMissing = {"@abc", wrongMd5, zero + "  gone", "no checksum here"};
 
     QTest::newRow("md5 mismatch") << md5 << QByteArrayList{"@abc", wrongMd5, "@empty"}
@@ -217,25 +218,29 @@ void TestCheckCommand::sameAsCoreutils_data()
     QTest::newRow("sha1 mismatch, lower-case digits")
         << sha1 << QByteArrayList{wrongSha1, "a9993e364706816aba3e25717850c26c9cd0d89d  abc"}
         << QStringList() << false;
+    QTest::newRow("sha1 improper lines, warn")
+        << sha1
+        << QByteArrayList{"@abc", "0123 short", "SHA1 (abc) = 900150983cd24fb0d6963f7d28e17f72"}
+        << QStringList{QStringLiteral("--warn")} << false;
     QTest::newRow("upper-case md5 digits")
-        << md5 << QByteArrayList{"900150983CD24FB0D6963F7D28E17F72  abc"} << QStringList()
-        << false;
+        << md5 << QByteArrayList{"900150983CD24FB0D6963F7D28E17F72  abc"} << QStringList() << false;
     QTest::newRow("improper lines") << md5 << improper << QStringList() << false;
-    QTest::newRow("improper lines, warn") << md5 << improper << QStringList{QStringLiteral("--warn")}
-                                          << false;
+    QTest::newRow("improper lines, warn")
+        << md5 << improper << QStringList{QStringLiteral("--warn")} << false;
     QTest::newRow("improper lines, strict")
         << md5 << improper << QStringList{QStringLiteral("--strict")} << false;
-    QTest::newRow("strict, all proper") << md5 << common << QStringList{QStringLiteral("--strict")}
-                                        << false;
-    QTest::newRow("no proper line") << md5 << QByteArrayList{"nothing", "at all"}
-                                    << QStringList() << false;
-    QTest::newRow("no proper line, status") << md5 << QByteArrayList{"nothing"}
-                                            << QStringList{QStringLiteral("--status")} << false;
+    QTest::newRow("strict, all proper")
+        << md5 << common << QStringList{QStringLiteral("--strict")} << false;
+    QTest::newRow("no proper line")
+        << md5 << QByteArrayList{"nothing", "at all"} << QStringList() << false;
+    QTest::newRow("no proper line, status")
+        << md5 << QByteArrayList{"nothing"} << QStringList{QStringLiteral("--status")} << false;
     QTest::newRow("comments, blank lines, CR LF")
         << md5 << QByteArrayList{"# a comment", "", "@abc", "   ", "@empty", zero + "  abc\r"}
         << QStringList() << false;
-    QTest::newRow("leading blanks") << md5 << QByteArrayList{"  900150983cd24fb0d6963f7d28e17f72  abc"}
-                                    << QStringList() << false;
+    QTest::newRow("leading blanks")
+        << md5 << QByteArrayList{"  900150983cd24fb0d6963f7d28e17f72  abc"} << QStringList()
+        << false;
     QTest::newRow("one-blank form") << md5
                                     << QByteArrayList{"900150983cd24fb0d6963f7d28e17f72 abc",
                                                       "900150983cd24fb0d6963f7d28e17f72  abc"}
@@ -244,8 +249,8 @@ void TestCheckCommand::sameAsCoreutils_data()
         QTest::newRow(qPrintable(QStringLiteral("option ") + QLatin1String(option)))
             << md5 << withMissing << QStringList{QString::fromLatin1(option)} << false;
     }
-    QTest::newRow("quiet, all match") << md5 << common << QStringList{QStringLiteral("--quiet")}
-                                      << false;
+    QTest::newRow("quiet, all match")
+        << md5 << common << QStringList{QStringLiteral("--quiet")} << false;
     QTest::newRow("ignore missing, nothing verified")
         << md5 << QByteArrayList{zero + "  gone"} << QStringList{QStringLiteral("--ignore-missing")}
         << false;
@@ -255,17 +260,18 @@ void TestCheckCommand::sameAsCoreutils_data()
     QTest::newRow("status then warn: the last wins")
         << md5 << withMissing << QStringList{QStringLiteral("--status"), QStringLiteral("--warn")}
         << false;
-    QTest::newRow("warn then quiet") << md5 << withMissing
-                                     << QStringList{QStringLiteral("--warn"), QStringLiteral("--quiet")}
-                                     << false;
+    QTest::newRow("warn then quiet")
+        << md5 << withMissing << QStringList{QStringLiteral("--warn"), QStringLiteral("--quiet")}
+        << false;
     QTest::newRow("quoted names in messages")
         << md5
-        << QByteArrayList{zero + "  it's", zero + "  colon:name", zero + "  tab\tname",
+        << QByteArrayList{zero + "  it's",    zero + "  colon:name",      zero + "  tab\tname",
                           zero + "  ünïcode", zero + "  gone with blank", zero + "  a\"b",
-                          zero + "  #hash", zero + "  ~tilde", zero + "  a$b", zero + "  q?"}
+                          zero + "  #hash",   zero + "  ~tilde",          zero + "  a$b",
+                          zero + "  q?"}
         << QStringList() << false;
-    QTest::newRow("list names itself") << md5 << QByteArrayList{zero + "  self.md5", "@abc"}
-                                       << QStringList() << false;
+    QTest::newRow("list names itself")
+        << md5 << QByteArrayList{zero + "  self.md5", "@abc"} << QStringList() << false;
     QTest::newRow("names with .. and absolute names")
         << md5 << QByteArrayList{"@../outside/file", "@" + QFile::encodeName(work) + "/abc"}
         << QStringList() << false;
@@ -274,8 +280,8 @@ void TestCheckCommand::sameAsCoreutils_data()
     QTest::newRow("missing list among others")
         << md5 << common << QStringList{QStringLiteral("nolist.md5"), QStringLiteral("self.md5")}
         << false;
-    QTest::newRow("folder as list") << md5 << common << QStringList{QStringLiteral("folder")}
-                                    << false;
+    QTest::newRow("folder as list")
+        << md5 << common << QStringList{QStringLiteral("folder")} << false;
     QTest::newRow("sequential, mixed results")
         << md5 << withMissing << QStringList{QStringLiteral("--jobs"), QStringLiteral("1")}
         << false;
@@ -307,17 +313,20 @@ void TestCheckCommand::sameAsCoreutils()
         ksvOptions << option;
     }
     if (!fromStdin) {
-        writeFile(QStringLiteral("self.md5"), list);
+        // Named for its algorithm, as lists are: the messages about improper lines name
+        // the algorithm the tool checks, which ksv takes from the list's name.
+        const QString name = QStringLiteral("self.") + QString(tool).remove(QStringLiteral("sum"));
+        writeFile(name, list);
         if (!listsGiven) {
-            toolOptions << QStringLiteral("self.md5");
-            ksvOptions << QStringLiteral("self.md5");
+            toolOptions << name;
+            ksvOptions << name;
         }
     }
     const QByteArray input = fromStdin ? list : QByteArray();
 
     const Result expected = run(tool, QStringList{QStringLiteral("-c")} + toolOptions, input);
-    const Result actual = run(QStringLiteral(KSV_PATH), QStringList{QStringLiteral("--check")}
-                                                            + ksvOptions, input);
+    const Result actual = run(QStringLiteral(KSV_PATH),
+                              QStringList{QStringLiteral("--check")} + ksvOptions, input);
     const QByteArray expectedErr = withOurName(expected.err, tool);
     QCOMPARE(actual.out, expected.out);
     QCOMPARE(actual.err, expectedErr);
@@ -354,8 +363,8 @@ void TestCheckCommand::outputFollowsListOrder()
     }
     writeFile(QStringLiteral("order.md5"), list);
 
-    const Result expected = run(QStringLiteral("md5sum"), {QStringLiteral("-c"),
-                                                           QStringLiteral("order.md5")});
+    const Result expected = run(QStringLiteral("md5sum"),
+                                {QStringLiteral("-c"), QStringLiteral("order.md5")});
     QStringList arguments{QStringLiteral("-c"), QStringLiteral("order.md5")};
     if (!jobs.isEmpty())
         arguments << QStringLiteral("--jobs=") + jobs;
@@ -376,9 +385,12 @@ void TestCheckCommand::mixedAlgorithms()
     writeFile(QStringLiteral("md5.part"), md5Part);
     writeFile(QStringLiteral("sha1.part"), sha1Part);
 
-    const Result md5 = run(QStringLiteral("md5sum"), {QStringLiteral("-c"), QStringLiteral("md5.part")});
-    const Result sha1 = run(QStringLiteral("sha1sum"), {QStringLiteral("-c"), QStringLiteral("sha1.part")});
-    const Result mixed = run(QStringLiteral(KSV_PATH), {QStringLiteral("-c"), QStringLiteral("mixed.sums")});
+    const Result md5 = run(QStringLiteral("md5sum"),
+                           {QStringLiteral("-c"), QStringLiteral("md5.part")});
+    const Result sha1 = run(QStringLiteral("sha1sum"),
+                            {QStringLiteral("-c"), QStringLiteral("sha1.part")});
+    const Result mixed = run(QStringLiteral(KSV_PATH),
+                             {QStringLiteral("-c"), QStringLiteral("mixed.sums")});
     QCOMPARE(mixed.out, md5.out + sha1.out);
     QCOMPARE(mixed.out.count("OK"), 4);
     QCOMPARE(mixed.err, QByteArray());
@@ -394,16 +406,17 @@ void TestCheckCommand::tooLongLines()
     list += expandLines(QStringLiteral("md5sum"), {"@empty"});
     writeFile(QStringLiteral("long.md5"), list);
 
-    const Result result = run(QStringLiteral(KSV_PATH), {QStringLiteral("-c"),
-                                                        QStringLiteral("long.md5")});
+    const Result result = run(QStringLiteral(KSV_PATH),
+                              {QStringLiteral("-c"), QStringLiteral("long.md5")});
     QCOMPARE(result.out, QByteArray("abc: OK\nempty: OK\n"));
-    QCOMPARE(result.err, QByteArray("ksv: long.md5: 2: line too long\n"
-                                    "ksv: WARNING: 1 line is improperly formatted\n"));
+    QCOMPARE(result.err,
+             QByteArray("ksv: long.md5: 2: line too long\n"
+                        "ksv: WARNING: 1 line is improperly formatted\n"));
     QCOMPARE(result.status, 0);
 
-    const Result strict = run(QStringLiteral(KSV_PATH), {QStringLiteral("-c"), QStringLiteral("--strict"),
-                                                        QStringLiteral("--status"),
-                                                        QStringLiteral("long.md5")});
+    const Result strict = run(QStringLiteral(KSV_PATH),
+                              {QStringLiteral("-c"), QStringLiteral("--strict"),
+                               QStringLiteral("--status"), QStringLiteral("long.md5")});
     QCOMPARE(strict.out, QByteArray());
     QCOMPARE(strict.err, QByteArray());
     QCOMPARE(strict.status, 1);
@@ -422,10 +435,12 @@ void TestCheckCommand::garbageNeverPasses()
     garbage += "\n" + QByteArray(Md5Hex) + "  \0abc\n";
     writeFile(QStringLiteral("garbage.md5"), garbage);
 
-    const Result expected = run(QStringLiteral("md5sum"), {QStringLiteral("-c"), QStringLiteral("-w"),
-                                                           QStringLiteral("garbage.md5")});
-    const Result actual = run(QStringLiteral(KSV_PATH), {QStringLiteral("-c"), QStringLiteral("-w"),
-                                                        QStringLiteral("garbage.md5")});
+    const Result expected = run(
+        QStringLiteral("md5sum"),
+        {QStringLiteral("-c"), QStringLiteral("-w"), QStringLiteral("garbage.md5")});
+    const Result actual = run(
+        QStringLiteral(KSV_PATH),
+        {QStringLiteral("-c"), QStringLiteral("-w"), QStringLiteral("garbage.md5")});
     QVERIFY(!actual.out.contains(": OK"));
     QCOMPARE(actual.out, expected.out);
     QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum")));
@@ -438,8 +453,9 @@ void TestCheckCommand::usageErrors_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")}
                                     << QByteArray("ksv: unrecognized option --frobnicate\n");
-    QTest::newRow("jobs without number") << QStringList{QStringLiteral("--jobs")}
-                                         << QByteArray("ksv: option '--jobs' requires an argument\n");
+    QTest::newRow("jobs without number")
+        << QStringList{QStringLiteral("--jobs")}
+        << QByteArray("ksv: option '--jobs' requires an argument\n");
     QTest::newRow("jobs zero") << QStringList{QStringLiteral("--jobs=0"), QStringLiteral("x")}
                                << QByteArray("ksv: invalid number of jobs: 0 (from 1 to 1024)\n");
     QTest::newRow("jobs not a number")
@@ -451,8 +467,8 @@ void TestCheckCommand::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
-    const Result result = run(QStringLiteral(KSV_PATH), QStringList{QStringLiteral("--check")}
-                                                            + arguments);
+    const Result result = run(QStringLiteral(KSV_PATH),
+                              QStringList{QStringLiteral("--check")} + arguments);
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.err, message + "Try 'ksv --check --help' for more information.\n");
     QCOMPARE(result.status, 1);

@@ -61,7 +61,11 @@ void TestListRecognition::contents_data()
     QTest::newRow("list name, first line is text") << listName << "hello\n" + tagged << false;
     QTest::newRow("empty") << listName << QByteArray() << false;
     QTest::newRow("only comments") << listName << QByteArray("# nothing\n") << false;
-    QTest::newRow("binary") << plain << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << false;
+    QTest::newRow("binary") << plain
+                            << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+                                          10)
+                            << false;
     QTest::newRow("endless first line") << listName << QByteArray(100000, 'a') << false;
 }
 

@@ -147,7 +147,8 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     for (int row = 0; row < 3; ++row)
         QVERIFY(!rows->item(row, 3)->icon().isNull());
 
-    const QString summary = QStringLiteral("1 valid, 1 invalid, 1 missing, lines not understood: 1");
+    const QString summary = QStringLiteral(
+        "1 valid, 1 invalid, 1 missing, lines not understood: 1");
     QCOMPARE(window.summary(), summary);
     QCOMPARE(window.statusBar()->currentMessage(), summary);
     QCOMPARE(window.findChild<QProgressBar *>()->value(), 3);
@@ -188,7 +189,8 @@ void TestChecklistWindow::doubleClickOpensTheFolder()
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     emit table(window)->cellDoubleClicked(0, 0);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("deep/er")))});
+    QCOMPARE(catcher.urls,
+             QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("deep/er")))});
 }
 
 void TestChecklistWindow::cancelStopsCleanly()

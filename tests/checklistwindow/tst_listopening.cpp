@@ -85,8 +85,8 @@ void TestListOpening::listsOpenTheirWindow_data()
     const QByteArray line = "900150983cd24fb0d6963f7d28e17f72  abc\n";
     QTest::newRow("md5 list") << QStringLiteral("files.md5") << line << true;
     QTest::newRow("checksum lines in a .txt") << QStringLiteral("notes.txt") << line << true;
-    QTest::newRow("list name, other text") << QStringLiteral("SHA256SUMS")
-                                           << QByteArray("no checksums here\n") << false;
+    QTest::newRow("list name, other text")
+        << QStringLiteral("SHA256SUMS") << QByteArray("no checksums here\n") << false;
     QTest::newRow("plain file") << QStringLiteral("readme.txt") << QByteArray("hello\n") << false;
 }
 
