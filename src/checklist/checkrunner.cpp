@@ -346,7 +346,11 @@ int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
     bool allGood = true;
     for (const QString &list : std::as_const(options.lists))
         allGood = runner.checkList(list) && allGood;
-    std::fflush(out);
+    // A verdict that never reached its reader is no success.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(err, "%s: write error\n", ProgramName);
+        return 1;
+    }
     return allGood ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ private slots:
     void garbageNeverPasses();
     void usageErrors_data();
     void usageErrors();
+    void writeErrorFails();
     void leavesNoSettingsBehind();
 
 private:
@@ -472,6 +474,23 @@ void TestCheckCommand::usageErrors()
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.err, message + "Try 'ksv --check --help' for more information.\n");
     QCOMPARE(result.status, 1);
+}
+
+void TestCheckCommand::writeErrorFails()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    writeFile(QStringLiteral("full.md5"), expandLines(QStringLiteral("md5sum"), {"@abc"}));
+    for (const QString &program : {QStringLiteral("md5sum"), QStringLiteral(KSV_PATH)}) {
+        QProcess process;
+        process.setWorkingDirectory(work);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(program, {QStringLiteral("-c"), QStringLiteral("full.md5")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(withOurName(process.readAllStandardError(), QStringLiteral("md5sum")),
+                 QByteArray("ksv: write error\n"));
+        QCOMPARE(process.exitCode(), 1);
+    }
 }
 
 void TestCheckCommand::leavesNoSettingsBehind()
