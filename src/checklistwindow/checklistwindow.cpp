@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -75,10 +77,16 @@ ChecklistWindow *ChecklistWindow::openList(const QString &listPath, QWidget *par
 {
     auto *window = new ChecklistWindow(listPath, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (parent) {
-        // Over the window it came from, not wherever the window manager puts new ones.
+    // Over the window it came from, not wherever the window manager puts new ones, and
+    // on the screen whatever its scale.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        window->resize(window->size().boundedTo(available.size() * 0.9));
         QRect frame = window->frameGeometry();
-        frame.moveCenter(parent->frameGeometry().center());
+        frame.moveCenter(parent ? parent->frameGeometry().center() : available.center());
+        frame.moveLeft(qBound(available.left(), frame.left(), available.right() - frame.width()));
+        frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - frame.height()));
         window->move(frame.topLeft());
     }
     window->show();
