@@ -3,6 +3,7 @@
 #include "checksumline.h"
 #include "linereader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +13,7 @@ namespace {
 
 // Enough lines to tell a list from other text without reading a large file.
 constexpr int LinesLookedAt = 3;
+constexpr qint64 PrefixRead = 4 * LineReader::MaximumLineLength;
 
 } // namespace
 
@@ -33,10 +35,15 @@ bool isChecksumList(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // Only the start: a large file without line breaks (a disk image of zeros) must not be
+    // read to its end to find where its first line stops.
+    QByteArray start = file.read(PrefixRead);
+    QBuffer prefix(&start);
+    prefix.open(QIODevice::ReadOnly);
 
     const bool listName = hasChecksumListName(info.fileName());
     ChecksumLineParser parser;
-    LineReader reader(file);
+    LineReader reader(prefix);
     QByteArray line;
     int looked = 0;
     while (looked < LinesLookedAt) {
