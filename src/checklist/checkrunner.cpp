@@ -127,8 +127,12 @@ void Runner::enqueue(Pending item)
         const int workers = defaultWorkerCount(options.jobs, QFile::decodeName(item.entry.name));
         verifier = std::make_unique<OrderedVerifier>(workers);
     }
-    while (pending.size() >= verifier->capacity())
-        emitFront();
+    // A full window drains to half, so that its files are handed out and their results
+    // written in batches.
+    if (pending.size() >= verifier->capacity()) {
+        while (pending.size() > verifier->capacity() / 2)
+            emitFront();
+    }
     if (item.kind == Kind::File)
         verifier->push(item.entry.algorithm, QFile::decodeName(item.entry.name));
     pending.push_back(std::move(item));

@@ -42,11 +42,26 @@ VerifierPool::~VerifierPool()
 
 void VerifierPool::submit(std::size_t ticket, int algorithm, const QString &path)
 {
+    const std::lock_guard<std::mutex> lock(mutex);
+    tasks.push_back({ticket, algorithm, path});
+    ++unannounced;
+}
+
+void VerifierPool::wakeWorkers()
+{
+    std::size_t count = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        tasks.push_back({ticket, algorithm, path});
+        count = unannounced;
+        unannounced = 0;
     }
-    wake.notify_one();
+    // One worker per new file at most: waking them all for nothing costs a system call each.
+    if (count >= threads.size()) {
+        wake.notify_all();
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            wake.notify_one();
+    }
 }
 
 void VerifierPool::cancel()
@@ -73,33 +88,58 @@ void VerifierPool::work()
 }
 
 OrderedVerifier::OrderedVerifier(int workers)
-    : ring(std::size_t(std::max(1, workers)) * 2)
-    , pool(workers, [this](std::size_t ticket, const FileOutcome &outcome) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            Slot &slot = ring[ticket % ring.size()];
-            slot.outcome = outcome;
-            slot.done = true;
-        }
-        ready.notify_all();
-    })
+    : ring(std::size_t(std::max(1, workers)) * 16)
 {
+    // One worker beside a waiting caller would only add hand-overs.
+    if (workers <= 1)
+        return;
+    pool = std::make_unique<VerifierPool>(workers,
+                                          [this](std::size_t ticket, const FileOutcome &outcome) {
+                                              bool awaitedNow = false;
+                                              {
+                                                  const std::lock_guard<std::mutex> lock(mutex);
+                                                  Slot &slot = ring[ticket % ring.size()];
+                                                  slot.outcome = outcome;
+                                                  slot.done = true;
+                                                  awaitedNow = ticket == awaited;
+                                              }
+                                              if (awaitedNow)
+                                                  ready.notify_one();
+                                          });
+}
+
+OrderedVerifier::~OrderedVerifier()
+{
+    pool.reset();
 }
 
 void OrderedVerifier::push(int algorithm, const QString &path)
 {
+    if (!pool) {
+        Slot &slot = ring[pushed++ % ring.size()];
+        slot.algorithm = algorithm;
+        slot.path = path;
+        return;
+    }
     {
         const std::lock_guard<std::mutex> lock(mutex);
         ring[pushed % ring.size()].done = false;
     }
-    pool.submit(pushed++, algorithm, path);
+    pool->submit(pushed++, algorithm, path);
 }
 
 FileOutcome OrderedVerifier::takeFront()
 {
+    if (!pool) {
+        const Slot &slot = ring[taken++ % ring.size()];
+        return hashFile(slot.algorithm, slot.path, neverCancelled);
+    }
+    pool->wakeWorkers();
     std::unique_lock<std::mutex> lock(mutex);
     Slot &slot = ring[taken % ring.size()];
+    awaited = taken;
     ready.wait(lock, [&slot] { return slot.done; });
+    awaited = NoTicket;
     ++taken;
     return std::move(slot.outcome);
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,7 +37,10 @@ public:
 
     int workerCount() const { return int(threads.size()); }
 
+    // Queues a file; wakeWorkers() sets what is queued going. Waking them once per batch
+    // keeps a list of many small files from spending its time handing them over.
     void submit(std::size_t ticket, int algorithm, const QString &path);
+    void wakeWorkers();
     // Drops the files not yet started; those being read stop and report Cancelled.
     void cancel();
 
@@ -54,6 +58,8 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Task> tasks;
+    // Queued since the last wakeWorkers().
+    std::size_t unannounced = 0;
     bool stopping = false;
     std::atomic<bool> cancelled{false};
     std::vector<std::thread> threads;
@@ -61,19 +67,22 @@ private:
 
 // Hashes files in parallel and hands the outcomes back in the order they were pushed.
 // At most capacity() files are between push and takeFront, so memory does not grow with
-// the list.
+// the list. With one worker the files are read on the calling thread, in takeFront.
 class OrderedVerifier
 {
 public:
     explicit OrderedVerifier(int workers);
+    ~OrderedVerifier();
 
-    // Twice the workers: a slow file at the front leaves the others something to do.
+    // Sixteen files per worker: a slow file at the front leaves the others something to do,
+    // and the output can go out in batches.
     std::size_t capacity() const { return ring.size(); }
     std::size_t pending() const { return pushed - taken; }
 
     // Call only while pending() < capacity().
     void push(int algorithm, const QString &path);
-    // Waits for the oldest file still pending; call only while pending() > 0.
+    // Sets the files pushed so far going and waits for the oldest still pending; call only
+    // while pending() > 0.
     FileOutcome takeFront();
 
 private:
@@ -81,6 +90,9 @@ private:
     {
         bool done = false;
         FileOutcome outcome;
+        // What a sequential run reads when the slot's turn comes.
+        int algorithm = 0;
+        QString path;
     };
 
     std::mutex mutex;
@@ -88,8 +100,13 @@ private:
     std::vector<Slot> ring;
     std::size_t pushed = 0;
     std::size_t taken = 0;
-    // Last: its workers use the members above until it is destroyed.
-    VerifierPool pool;
+    static constexpr std::size_t NoTicket = ~std::size_t(0);
+    // The ticket takeFront waits for, so that a worker wakes it only for that one.
+    std::size_t awaited = NoTicket;
+    // A sequential run is never cancelled.
+    const std::atomic<bool> neverCancelled{false};
+    // Null for a sequential run; else its workers use the members above until it is reset.
+    std::unique_ptr<VerifierPool> pool;
 };
 
 } // namespace checklist

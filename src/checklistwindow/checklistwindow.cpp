@@ -64,6 +64,7 @@ void ChecklistWindow::start()
         });
     for (std::size_t row = 0; row < rows.size(); ++row)
         pool->submit(row, rows[row].line.algorithm, rows[row].path);
+    pool->wakeWorkers();
 }
 
 ChecklistWindow::~ChecklistWindow()
