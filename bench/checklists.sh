@@ -111,10 +111,12 @@ if rotational "$dir"; then
     echo "$dir lies on a rotational disk: ksv's default is one worker there"
 fi
 echo
-compare "1500 x 256 KiB, default workers" "$ksv" --check "$tmp/many.md5" -- md5sum -c "$tmp/many.md5"
+compare "1500 x 256 KiB, default workers" "$ksv" --check "$tmp/many.md5" \
+    -- md5sum -c "$tmp/many.md5"
 compare "1500 x 256 KiB, --jobs $cores" "$ksv" --check --jobs "$cores" "$tmp/many.md5" \
     -- md5sum -c "$tmp/many.md5"
-compare "1500 x 256 KiB, --jobs 1" "$ksv" --check --jobs 1 "$tmp/many.md5" -- md5sum -c "$tmp/many.md5"
+compare "1500 x 256 KiB, --jobs 1" "$ksv" --check --jobs 1 "$tmp/many.md5" \
+    -- md5sum -c "$tmp/many.md5"
 compare "1 x 1 GiB, default workers" "$ksv" --check "$tmp/one.md5" -- md5sum -c "$tmp/one.md5"
 compare "1 x 1 GiB, --check vs /a md5 /c /f" "$ksv" --check "$tmp/one.md5" \
     -- "$ksv" /a md5 /c "$big_md5" /f one/big.bin
