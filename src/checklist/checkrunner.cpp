@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace checklist {
 
@@ -270,53 +271,131 @@ bool Runner::checkList(const QString &list)
         && (!options.strict || counts.misformatted == 0);
 }
 
+enum class Option { Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Help };
+
+struct LongOption
+{
+    const char *name;
+    Option option;
+};
+
+constexpr LongOption LongOptions[] = {
+    {"check", Option::Check},   {"ignore-missing", Option::IgnoreMissing},
+    {"quiet", Option::Quiet},   {"status", Option::Status},
+    {"strict", Option::Strict}, {"warn", Option::Warn},
+    {"jobs", Option::Jobs},     {"help", Option::Help},
+};
+
+// The long option a name stands for: itself or, as GNU tools allow, an unambiguous
+// abbreviation. Empty with the candidates in `possible` when there is none or several.
+std::optional<Option> longOption(const QString &name, QByteArrayList &possible)
+{
+    for (const LongOption &entry : LongOptions) {
+        if (name == QLatin1String(entry.name))
+            return entry.option;
+    }
+    std::optional<Option> found;
+    for (const LongOption &entry : LongOptions) {
+        if (!name.isEmpty() && QLatin1String(entry.name).startsWith(name)) {
+            possible << "'--" + QByteArray(entry.name) + "'";
+            found = entry.option;
+        }
+    }
+    return possible.size() == 1 ? found : std::nullopt;
+}
+
+void apply(Option option, Options &options, bool &help)
+{
+    // Of --quiet, --status and --warn the last one given counts.
+    switch (option) {
+    case Option::Check:
+    case Option::Jobs:
+        break;
+    case Option::IgnoreMissing:
+        options.ignoreMissing = true;
+        break;
+    case Option::Quiet:
+        options.quiet = true;
+        options.warn = options.status = false;
+        break;
+    case Option::Status:
+        options.status = true;
+        options.warn = options.quiet = false;
+        break;
+    case Option::Strict:
+        options.strict = true;
+        break;
+    case Option::Warn:
+        options.warn = true;
+        options.quiet = options.status = false;
+        break;
+    case Option::Help:
+        help = true;
+        break;
+    }
+}
+
 // Empty when the arguments are fine; else the message for standard error.
 QByteArray parseOptions(const QStringList &arguments, Options &options, bool &help)
 {
     bool onlyLists = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        const QByteArray text = argument.toLocal8Bit();
         if (onlyLists || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
             options.lists << argument;
             continue;
         }
         if (argument == QLatin1String("--")) {
             onlyLists = true;
-        } else if (argument == QLatin1String("--check") || argument == QLatin1String("-c")) {
             continue;
-        } else if (argument == QLatin1String("--status")) {
-            options.status = true;
-            options.warn = options.quiet = false;
-        } else if (argument == QLatin1String("--quiet")) {
-            options.quiet = true;
-            options.warn = options.status = false;
-        } else if (argument == QLatin1String("--warn") || argument == QLatin1String("-w")) {
-            options.warn = true;
-            options.quiet = options.status = false;
-        } else if (argument == QLatin1String("--strict")) {
-            options.strict = true;
-        } else if (argument == QLatin1String("--ignore-missing")) {
-            options.ignoreMissing = true;
-        } else if (argument == QLatin1String("--help")) {
-            help = true;
-        } else if (argument == QLatin1String("--jobs")
-                   || argument.startsWith(QLatin1String("--jobs="))) {
-            QString value;
-            if (argument.size() > 6)
-                value = argument.mid(7);
-            else if (i + 1 < arguments.size())
-                value = arguments.at(++i);
-            else
-                return "option '--jobs' requires an argument";
-            bool ok = false;
-            const int jobs = value.toInt(&ok);
-            if (!ok || jobs < 1 || jobs > 1024)
-                return "invalid number of jobs: " + quoteForMessage(value.toLocal8Bit())
-                    + " (from 1 to 1024)";
-            options.jobs = jobs;
-        } else {
-            return "unrecognized option " + quoteForMessage(argument.toLocal8Bit());
         }
+        if (!argument.startsWith(QLatin1String("--"))) {
+            for (const QChar letter : argument.mid(1)) {
+                if (letter == QLatin1Char('c'))
+                    apply(Option::Check, options, help);
+                else if (letter == QLatin1Char('w'))
+                    apply(Option::Warn, options, help);
+                else
+                    return "invalid option -- '" + QString(letter).toLocal8Bit() + "'";
+            }
+            continue;
+        }
+
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+        QByteArrayList possible;
+        const std::optional<Option> option = longOption(name, possible);
+        if (!option) {
+            if (possible.isEmpty())
+                return "unrecognized option '" + text + "'";
+            return "option '" + text + "' is ambiguous; possibilities: " + possible.join(' ');
+        }
+        if (*option != Option::Jobs) {
+            if (equals >= 0) {
+                for (const LongOption &entry : LongOptions) {
+                    if (entry.option == *option)
+                        return "option '--" + QByteArray(entry.name)
+                            + "' doesn't allow an argument";
+                }
+            }
+            apply(*option, options, help);
+            continue;
+        }
+
+        QString value;
+        if (equals >= 0)
+            value = argument.mid(equals + 1);
+        else if (i + 1 < arguments.size())
+            value = arguments.at(++i);
+        else
+            return "option '--jobs' requires an argument";
+        bool ok = false;
+        const int jobs = value.toInt(&ok);
+        if (!ok || jobs < 1 || jobs > 1024)
+            return "invalid number of jobs: " + quoteForMessage(value.toLocal8Bit())
+                + " (from 1 to 1024)";
+        options.jobs = jobs;
     }
     if (options.lists.isEmpty())
         options.lists << QStringLiteral("-");
@@ -327,7 +406,14 @@ QByteArray parseOptions(const QStringList &arguments, Options &options, bool &he
 
 bool isCheckSwitch(const char *argument)
 {
-    return argument && (std::strcmp(argument, "--check") == 0 || std::strcmp(argument, "-c") == 0);
+    if (!argument || argument[0] != '-')
+        return false;
+    // "--check" or an abbreviation of it; no other long option starts with "c".
+    if (argument[1] == '-')
+        return argument[2] == 'c' && std::strncmp(argument, "--check", std::strlen(argument)) == 0;
+    // A cluster of short options, such as "-c" or "-cw", that holds the check switch.
+    const std::size_t letters = std::strspn(argument + 1, "cw");
+    return letters > 0 && argument[1 + letters] == '\0' && std::strchr(argument + 1, 'c');
 }
 
 int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)

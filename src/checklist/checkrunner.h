@@ -6,7 +6,8 @@
 
 namespace checklist {
 
-// True for the switches that start the list mode: "--check" and "-c".
+// True for the first arguments that start the list mode: "--check" (or an abbreviation
+// of it) and short option clusters holding "-c", such as "-c" and "-cw".
 bool isCheckSwitch(const char *argument);
 
 // Runs `ksv --check [OPTION]... [LIST]...`: arguments follow the program's name, the first

@@ -27,6 +27,8 @@ private slots:
     void garbageNeverPasses();
     void usageErrors_data();
     void usageErrors();
+    void firstArgumentForms_data();
+    void firstArgumentForms();
     void writeErrorFails();
     void leavesNoSettingsBehind();
 
@@ -251,6 +253,12 @@ void TestCheckCommand::sameAsCoreutils_data()
         QTest::newRow(qPrintable(QStringLiteral("option ") + QLatin1String(option)))
             << md5 << withMissing << QStringList{QString::fromLatin1(option)} << false;
     }
+    QTest::newRow("abbreviated options")
+        << md5 << withMissing
+        << QStringList{QStringLiteral("--ignore"), QStringLiteral("--stri"), QStringLiteral("--w")}
+        << false;
+    QTest::newRow("short cluster")
+        << md5 << improper << QStringList{QStringLiteral("-cw")} << false;
     QTest::newRow("quiet, all match")
         << md5 << common << QStringList{QStringLiteral("--quiet")} << false;
     QTest::newRow("ignore missing, nothing verified")
@@ -453,8 +461,17 @@ void TestCheckCommand::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
+    // The first four as md5sum words them (its option parser's messages).
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")}
-                                    << QByteArray("ksv: unrecognized option --frobnicate\n");
+                                    << QByteArray("ksv: unrecognized option '--frobnicate'\n");
+    QTest::newRow("ambiguous abbreviation")
+        << QStringList{QStringLiteral("--st")}
+        << QByteArray("ksv: option '--st' is ambiguous; possibilities: '--status' '--strict'\n");
+    QTest::newRow("argument to a switch")
+        << QStringList{QStringLiteral("--quiet=yes")}
+        << QByteArray("ksv: option '--quiet' doesn't allow an argument\n");
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-cx")} << QByteArray("ksv: invalid option -- 'x'\n");
     QTest::newRow("jobs without number")
         << QStringList{QStringLiteral("--jobs")}
         << QByteArray("ksv: option '--jobs' requires an argument\n");
@@ -474,6 +491,28 @@ void TestCheckCommand::usageErrors()
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.err, message + "Try 'ksv --check --help' for more information.\n");
     QCOMPARE(result.status, 1);
+}
+
+void TestCheckCommand::firstArgumentForms_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("-cw") << QStringLiteral("-cw");
+    QTest::newRow("-wc") << QStringLiteral("-wc");
+    QTest::newRow("--che") << QStringLiteral("--che");
+}
+
+void TestCheckCommand::firstArgumentForms()
+{
+    // GNU tools take option clusters and abbreviations; so does the switch that chooses the
+    // list mode.
+    QFETCH(QString, first);
+    writeFile(QStringLiteral("forms.md5"),
+              expandLines(QStringLiteral("md5sum"), {"@abc", "not a line"}));
+    const Result expected = run(QStringLiteral("md5sum"), {first, QStringLiteral("forms.md5")});
+    const Result actual = run(QStringLiteral(KSV_PATH), {first, QStringLiteral("forms.md5")});
+    QCOMPARE(actual.out, expected.out);
+    QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum")));
+    QCOMPARE(actual.status, expected.status);
 }
 
 void TestCheckCommand::writeErrorFails()
