@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Seznam kontrolních součtů</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmus</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Zobrazit jen problémy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Čeká</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Platný</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Neplatný</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Chybí</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nečitelný</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Neověřeno</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Seznam nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 valid</source>
+        <translation>platné: %1</translation>
+    </message>
+    <message>
+        <source>%1 invalid</source>
+        <translation>neplatné: %1</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>chybějící: %1</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>nečitelné: %1</translation>
+    </message>
+    <message>
+        <source>lines not understood: %1</source>
+        <translation>nerozpoznané řádky: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Settings</source>

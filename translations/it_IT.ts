@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Elenco di checksum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Mostra solo i problemi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valido</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Non valido</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Mancante</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illeggibile</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Non verificato</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Impossibile leggere l’elenco.</translation>
+    </message>
+    <message>
+        <source>%1 valid</source>
+        <translation>%1 validi</translation>
+    </message>
+    <message>
+        <source>%1 invalid</source>
+        <translation>%1 non validi</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 mancanti</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 illeggibili</translation>
+    </message>
+    <message>
+        <source>lines not understood: %1</source>
+        <translation>righe non riconosciute: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Settings</source>

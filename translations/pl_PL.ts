@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Lista sum kontrolnych</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorytm</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Pokaż tylko problemy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Prawidłowy</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Brak pliku</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nieczytelny</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Niesprawdzony</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Nie można odczytać listy.</translation>
+    </message>
+    <message>
+        <source>%1 valid</source>
+        <translation>prawidłowe: %1</translation>
+    </message>
+    <message>
+        <source>%1 invalid</source>
+        <translation>nieprawidłowe: %1</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>brakujące: %1</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>nieczytelne: %1</translation>
+    </message>
+    <message>
+        <source>lines not understood: %1</source>
+        <translation>niezrozumiałe wiersze: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Settings</source>

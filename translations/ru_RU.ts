@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Список контрольных сумм</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Алгоритм</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Показывать только проблемы</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Неверно</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Не проверено</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Не удалось прочитать список.</translation>
+    </message>
+    <message>
+        <source>%1 valid</source>
+        <translation>верных: %1</translation>
+    </message>
+    <message>
+        <source>%1 invalid</source>
+        <translation>неверных: %1</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>отсутствующих: %1</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>нечитаемых: %1</translation>
+    </message>
+    <message>
+        <source>lines not understood: %1</source>
+        <translation>нераспознанных строк: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Settings</source>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Sağlama toplamı listesi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritma</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Yalnızca sorunları göster</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Bekliyor</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Geçerli</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Geçersiz</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Eksik</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Okunamıyor</translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation>Denetlenmedi</translation>
+    </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Liste okunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 valid</source>
+        <translation>%1 geçerli</translation>
+    </message>
+    <message>
+        <source>%1 invalid</source>
+        <translation>%1 geçersiz</translation>
+    </message>
+    <message>
+        <source>%1 missing</source>
+        <translation>%1 eksik</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 okunamayan</translation>
+    </message>
+    <message>
+        <source>lines not understood: %1</source>
+        <translation>anlaşılamayan satırlar: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Settings</source>

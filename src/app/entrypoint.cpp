@@ -1,10 +1,13 @@
 #include "entrypoint.h"
 
 #include "buildconfig.h"
+#include "checkrunner.h"
 #include "commandline.h"
 #include "nativetext.h"
 #include "platform.h"
 #include "windowlibrary.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -47,6 +50,14 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 
 int runKestrune(int argc, char *argv[])
 {
+    // The list mode reads no settings and needs no display, so it comes before all else.
+    if (argc > 1 && checklist::isCheckSwitch(argv[1])) {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QFile::decodeName(argv[i]);
+        return checklist::runCheck(arguments);
+    }
+
     try {
         const QString tail = nativetext::fromNative(platform::commandLineTail(argc, argv));
         const QString entry = commandline::entryToOpen(tail);

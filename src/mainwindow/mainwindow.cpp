@@ -3,11 +3,13 @@
 
 #include "buildconfig.h"
 #include "calculationprogress.h"
+#include "checklistwindow.h"
 #include "checksumsmatch.h"
 #include "checksumworker.h"
 #include "configstore.h"
 #include "dialogoptions.h"
 #include "hashalgorithm.h"
+#include "listrecognition.h"
 #include "pastedchecksum.h"
 #include "platform.h"
 #include "resources.h"
@@ -158,6 +160,12 @@ void MainWindow::calculateChecksum(const QString &path)
 {
     if (path.isEmpty()) {
         updateChecksumIn(QString());
+        return;
+    }
+    // A checksum list, however it arrives, is verified in a window of its own. A stream is
+    // not looked into: reading it could wait for ever.
+    if (!platform::isStream(path.toStdString()) && checklist::isChecksumList(path)) {
+        ChecklistWindow::openList(path, this);
         return;
     }
 

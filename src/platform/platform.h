@@ -56,5 +56,8 @@ void *loadLibrary(const char *baseName, std::string &error);
 
 // An exported function of a loaded library; null on failure, with the loader's message.
 void *librarySymbol(void *library, const char *name, std::string &error);
+// True when the file or folder at path lies on a rotational (spinning) disk; false when it
+// does not or the system cannot tell.
+bool isOnRotationalDisk(const std::string &path);
 
 } // namespace platform

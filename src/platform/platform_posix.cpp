@@ -13,12 +13,16 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fstream>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/sysmacros.h>
+#endif
 
 namespace platform {
 
@@ -270,6 +274,27 @@ void *librarySymbol(void *library, const char *name, std::string &error)
         error = message ? message : std::string(name) + ": no such symbol";
     }
     return symbol;
+}
+
+bool isOnRotationalDisk(const std::string &path)
+{
+#if defined(__linux__)
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    // The block device's own folder holds the queue; a partition's lies in its parent.
+    const std::string device = "/sys/dev/block/" + std::to_string(major(info.st_dev)) + ':'
+        + std::to_string(minor(info.st_dev));
+    for (const char *queue : {"/queue/rotational", "/../queue/rotational"}) {
+        std::ifstream flag(device + queue);
+        char value = 0;
+        if (flag >> value)
+            return value == '1';
+    }
+#else
+    (void)path;
+#endif
+    return false;
 }
 
 } // namespace platform

@@ -188,4 +188,11 @@ void *librarySymbol(void *library, const char *name, std::string &error)
     return reinterpret_cast<void *>(symbol);
 }
 
+bool isOnRotationalDisk(const std::string &)
+{
+    // Asking the storage driver needs a handle to the volume; parallel reads are the
+    // default there.
+    return false;
+}
+
 } // namespace platform

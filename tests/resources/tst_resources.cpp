@@ -43,6 +43,7 @@ void TestResources::imageSizes_data()
     }
     QTest::newRow("languages") << ":/img/languages.png" << QSize(32, 24);
     QTest::newRow("logo") << ":/img/logo.png" << QSize(102, 30);
+    QTest::newRow("missing") << ":/img/missing.png" << QSize(28, 28);
     QTest::newRow("size-grip") << ":/img/size-grip.png" << QSize(16, 16);
     QTest::newRow("splash") << ":/img/splash.png" << QSize(420, 200);
     QTest::newRow("titlebar") << ":/img/titlebar.png" << QSize(278, 30);
@@ -87,7 +88,7 @@ void TestResources::sharpAtTwiceTheScale()
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
         QCOMPARE(pixmap.size(), size * ratio);
     }
-    QVERIFY(resources::pixmap(QStringLiteral(":/img/missing.png"), 2.0).isNull());
+    QVERIFY(resources::pixmap(QStringLiteral(":/img/no-such-picture.png"), 2.0).isNull());
 }
 
 void TestResources::flagsAtTwiceTheScale()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace checklist {
+
+// One well-formed line of a checksum list.
+struct ChecksumLine
+{
+    int algorithm = 0;
+    // The expected digest as written, in either letter case.
+    QByteArray hex;
+    // The file's name as raw bytes, escapes already undone.
+    QByteArray name;
+    bool binary = false;
+};
+
+// The algorithm whose digest has this many hexadecimal digits; -1 for none.
+int algorithmForHexLength(qsizetype digits);
+// The tag of the BSD form and of messages: "MD5", "SHA1", "SHA256", "SHA512".
+QByteArray algorithmTag(int algorithm);
+// The name shown to people: "MD5", "SHA-1", "SHA-256", "SHA-512".
+QString algorithmName(int algorithm);
+// The algorithm a list's file name names ("SHA256SUMS", "x.md5"); -1 for none.
+int algorithmFromListName(const QString &fileName);
+
+// Reads the lines md5sum, sha1sum, sha256sum and sha512sum write: "HEX  NAME",
+// "HEX *NAME", the same with a leading backslash for escaped names, and the BSD tag form
+// "TAG (NAME) = HEX". It keeps state: once a list uses the one-blank form "HEX NAME" the
+// two-blank form reads its second blank as part of the name, and the other way round.
+class ChecksumLineParser
+{
+public:
+    // line without its line end; empty result for an improperly formatted line.
+    std::optional<ChecksumLine> parse(const QByteArray &line);
+
+private:
+    std::optional<ChecksumLine> parseTagged(const QByteArray &line, qsizetype pos, int algorithm,
+                                            bool escaped) const;
+
+    enum class Layout { Unknown, TwoBlanks, OneBlank };
+    Layout layout = Layout::Unknown;
+};
+
+// Undoes the escapes of a name: \\, \n and \r. Empty result for any other escape, a
+// trailing backslash or a NUL byte.
+std::optional<QByteArray> unescapeName(const QByteArray &escaped);
+
+// True where a name printed as it is would break the one-line-per-file output: it holds a
+// line break.
+bool nameNeedsEscape(const QByteArray &name);
+// The name with backslashes and line breaks escaped, for the escaped form of a line.
+QByteArray escapeName(const QByteArray &name);
+
+} // namespace checklist

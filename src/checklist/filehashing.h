@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+
+namespace checklist {
+
+// What reading one listed file gave.
+struct FileOutcome
+{
+    enum class State {
+        Computed,
+        // Nothing exists under the name.
+        Missing,
+        // It exists but could not be opened or read to its end.
+        Unreadable,
+        Cancelled,
+    };
+
+    State state = State::Cancelled;
+    QString checksum;
+    qint64 size = 0;
+    // Why it could not be read, as the system words it; empty when it was read.
+    QString reason;
+};
+
+// Computes the checksum of the file at path; gives up soon after cancel turns true.
+FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel);
+
+// Whether a computed checksum is the one a list expects. Hexadecimal digits mean the same
+// in either letter case.
+bool checksumsAgree(const QString &computed, const QByteArray &expected);
+
+} // namespace checklist

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace checklist {
+
+// A name as the coreutils tools quote it in their messages: unchanged when it is plain,
+// else in shell quotes that paste back into a shell as the same bytes (control bytes and
+// bytes that are not UTF-8 as $'\ooo'). Colons are quoted too, as they separate the
+// message's parts.
+QByteArray quoteForMessage(const QByteArray &name);
+
+} // namespace checklist

@@ -1,0 +1,147 @@
+#include "verifierpool.h"
+
+#include "platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace checklist {
+
+int defaultWorkerCount(int requested, const QString &sample)
+{
+    if (requested > 0)
+        return requested;
+    const QFileInfo info(sample);
+    const QString existing = info.exists() ? info.absoluteFilePath() : info.absolutePath();
+    if (platform::isOnRotationalDisk(QFile::encodeName(existing).toStdString()))
+        return 1;
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+VerifierPool::VerifierPool(int workers, Finished onFinished)
+    : finished(std::move(onFinished))
+{
+    threads.reserve(std::size_t(std::max(1, workers)));
+    for (int i = 0; i < std::max(1, workers); ++i)
+        threads.emplace_back(&VerifierPool::work, this);
+}
+
+VerifierPool::~VerifierPool()
+{
+    cancel();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+void VerifierPool::submit(std::size_t ticket, int algorithm, const QString &path)
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    tasks.push_back({ticket, algorithm, path});
+    ++unannounced;
+}
+
+void VerifierPool::wakeWorkers()
+{
+    std::size_t count = 0;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        count = unannounced;
+        unannounced = 0;
+    }
+    // One worker per new file at most: waking them all for nothing costs a system call each.
+    if (count >= threads.size()) {
+        wake.notify_all();
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            wake.notify_one();
+    }
+}
+
+void VerifierPool::cancel()
+{
+    cancelled = true;
+    const std::lock_guard<std::mutex> lock(mutex);
+    tasks.clear();
+}
+
+void VerifierPool::work()
+{
+    for (;;) {
+        Task task;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [this] { return stopping || !tasks.empty(); });
+            if (tasks.empty())
+                return;
+            task = std::move(tasks.front());
+            tasks.pop_front();
+        }
+        finished(task.ticket, hashFile(task.algorithm, task.path, cancelled));
+    }
+}
+
+OrderedVerifier::OrderedVerifier(int workers)
+    : ring(std::size_t(std::max(1, workers)) * 16)
+{
+    // One worker beside a waiting caller would only add hand-overs.
+    if (workers <= 1)
+        return;
+    pool = std::make_unique<VerifierPool>(workers,
+                                          [this](std::size_t ticket, const FileOutcome &outcome) {
+                                              bool awaitedNow = false;
+                                              {
+                                                  const std::lock_guard<std::mutex> lock(mutex);
+                                                  Slot &slot = ring[ticket % ring.size()];
+                                                  slot.outcome = outcome;
+                                                  slot.done = true;
+                                                  awaitedNow = ticket == awaited;
+                                              }
+                                              if (awaitedNow)
+                                                  ready.notify_one();
+                                          });
+}
+
+OrderedVerifier::~OrderedVerifier()
+{
+    pool.reset();
+}
+
+void OrderedVerifier::push(int algorithm, const QString &path)
+{
+    if (!pool) {
+        Slot &slot = ring[pushed++ % ring.size()];
+        slot.algorithm = algorithm;
+        slot.path = path;
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ring[pushed % ring.size()].done = false;
+    }
+    pool->submit(pushed++, algorithm, path);
+}
+
+FileOutcome OrderedVerifier::takeFront()
+{
+    if (!pool) {
+        const Slot &slot = ring[taken++ % ring.size()];
+        return hashFile(slot.algorithm, slot.path, neverCancelled);
+    }
+    pool->wakeWorkers();
+    std::unique_lock<std::mutex> lock(mutex);
+    Slot &slot = ring[taken % ring.size()];
+    awaited = taken;
+    ready.wait(lock, [&slot] { return slot.done; });
+    awaited = NoTicket;
+    ++taken;
+    return std::move(slot.outcome);
+}
+
+} // namespace checklist

@@ -1,0 +1,558 @@
+#include "filechecksum.h"
+#include "hashalgorithm.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// `ksv --check` against the coreutils tools on the same lists: standard output, standard
+// error (with the program's name swapped) and exit status must be the same.
+class TestCheckCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sameAsCoreutils_data();
+    void sameAsCoreutils();
+    void outputFollowsListOrder_data();
+    void outputFollowsListOrder();
+    void mixedAlgorithms();
+    void tooLongLines();
+    void garbageNeverPasses();
+    void usageErrors_data();
+    void usageErrors();
+    void firstArgumentForms_data();
+    void firstArgumentForms();
+    void writeErrorFails();
+    void leavesNoSettingsBehind();
+
+private:
+    struct Result
+    {
+        QByteArray out;
+        QByteArray err;
+        int status = -1;
+    };
+
+    Result run(const QString &program, const QStringList &arguments,
+               const QByteArray &input = {}) const;
+    // A list line for a fixture file, written by the tool: "@NAME" the plain form,
+    // "@tag:NAME" the BSD form; other lines stay as they are.
+    QByteArray expandLines(const QString &tool, const QByteArrayList &lines) const;
+    void writeFile(const QString &name, const QByteArray &content) const;
+
+    QTemporaryDir dir;
+    QString work;
+};
+
+namespace {
+
+const char Md5Hex[] = "d41d8cd98f00b204e9800998ecf8427e";
+const char ZeroMd5[] = "00000000000000000000000000000000";
+
+QByteArray bigContent()
+{
+    QByteArray data;
+    for (int i = 0; i < 300000; ++i)
+        data.append(char(i * 7 + (i >> 9)));
+    return data;
+}
+
+// The tool's messages with ksv's name where the tool names itself (as it was started).
+QByteArray withOurName(const QByteArray &messages, const QString &tool)
+{
+    const QByteArray path = QFile::encodeName(QStandardPaths::findExecutable(tool));
+    QByteArrayList lines = messages.split('\n');
+    for (QByteArray &line : lines) {
+        for (const QByteArray &name : {path, tool.toLatin1()}) {
+            if (line.startsWith(name + ": ")) {
+                line = "ksv" + line.mid(name.size());
+                break;
+            }
+        }
+    }
+    return lines.join('\n');
+}
+
+int algorithmOfTool(const QString &tool)
+{
+    if (tool == QLatin1String("sha1sum"))
+        return HashAlgorithm::Sha1;
+    if (tool == QLatin1String("sha256sum"))
+        return HashAlgorithm::Sha256;
+    if (tool == QLatin1String("sha512sum"))
+        return HashAlgorithm::Sha512;
+    return HashAlgorithm::Md5;
+}
+
+} // namespace
+
+void TestCheckCommand::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    work = dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/folder")));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("outside"))));
+    writeFile(QStringLiteral("abc"), "abc");
+    writeFile(QStringLiteral("empty"), {});
+    writeFile(QStringLiteral("big"), bigContent());
+    writeFile(QStringLiteral("with blank"), "x");
+    writeFile(QStringLiteral("back\\slash"), "y");
+    writeFile(QStringLiteral("line\nbreak"), "z");
+    writeFile(QStringLiteral("carriage\rreturn"), "r");
+    writeFile(QStringLiteral("paren) name"), "p");
+    writeFile(QStringLiteral("it's"), "q");
+    writeFile(QStringLiteral("colon:name"), "c");
+    writeFile(QStringLiteral("tab\tname"), "t");
+    writeFile(QStringLiteral("ünïcode"), "u");
+    writeFile(QStringLiteral("*star"), "s");
+    writeFile(QStringLiteral("../outside/file"), "o");
+    if (QStandardPaths::findExecutable(QStringLiteral("md5sum")).isEmpty())
+        QSKIP("coreutils are not installed");
+}
+
+void TestCheckCommand::writeFile(const QString &name, const QByteArray &content) const
+{
+    QFile file(work + QLatin1Char('/') + name);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
+    file.write(content);
+}
+
+TestCheckCommand::Result TestCheckCommand::run(const QString &program, const QStringList &arguments,
+                                               const QByteArray &input) const
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    // The tools' messages and quoting follow the locale; ksv's are the C ones in UTF-8.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work);
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
+
+QByteArray TestCheckCommand::expandLines(const QString &tool, const QByteArrayList &lines) const
+{
+    QByteArray list;
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith('@')) {
+            list += line + '\n';
+            continue;
+        }
+        const bool tag = line.startsWith("@tag:");
+        const QString name = QString::fromUtf8(line.mid(tag ? 5 : 1));
+        QStringList arguments;
+        if (tag)
+            arguments << QStringLiteral("--tag");
+        arguments << QStringLiteral("--") << name;
+        const Result written = run(tool, arguments);
+        if (written.status != 0)
+            qFatal("%s could not read %s", qPrintable(tool), qPrintable(name));
+        list += written.out;
+    }
+    return list;
+}
+
+void TestCheckCommand::sameAsCoreutils_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("fromStdin");
+
+    const QByteArray zero = ZeroMd5;
+    const QByteArrayList common = {"@abc", "@empty", "@big", "@with blank"};
+    for (const char *toolName : {"md5sum", "sha1sum", "sha256sum", "sha512sum"}) {
+        const QString tool = QString::fromLatin1(toolName);
+        const auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(tool + QLatin1Char(' ') + QLatin1String(name)));
+        };
+        *row("all match") << tool << common << QStringList() << false;
+        *row("binary and text marks")
+            << tool << QByteArrayList{"@abc", "@*star"} << QStringList() << false;
+        *row("tagged") << tool << QByteArrayList{"@tag:abc", "@tag:paren) name", "@tag:empty"}
+                       << QStringList() << false;
+        *row("escaped names") << tool
+                              << QByteArrayList{"@back\\slash", "@line\nbreak", "@carriage\rreturn",
+                                                "@tag:line\nbreak"}
+                              << QStringList() << false;
+        const QByteArray zeros(tool == QLatin1String("md5sum")          ? 32
+                                   : tool == QLatin1String("sha1sum")   ? 40
+                                   : tool == QLatin1String("sha256sum") ? 64
+                                                                        : 128,
+                               '0');
+        *row("missing file and folder")
+            << tool << QByteArrayList{"@abc", zeros + "  gone", zeros + "  folder"} << QStringList()
+            << false;
+        *row("standard input") << tool << common << QStringList{QStringLiteral("-")} << true;
+    }
+
+    const QString md5 = QStringLiteral("md5sum");
+    const QString sha1 = QStringLiteral("sha1sum");
+    const QByteArray wrongMd5 = "900150983cd24fb0d6963f7d28e17f73  abc";
+    const QByteArray wrongSha1 = "A9993E364706816ABA3E25717850C26C9CD0D89E  abc";
+    const QByteArrayList improper = {"@abc",
+                                     "0123 short",
+                                     "just some words",
+                                     "MD5 (abc) = 900150983cd24fb0d6963f7d28e17f7",
+                                     "SHA1 (abc) = 900150983cd24fb0d6963f7d28e17f72",
+                                     "\\900150983cd24fb0d6963f7d28e17f72  bad\\escape",
+                                     "900150983cd24fb0d6963f7d28e17f72\tabc",
+                                     "@empty"};
+    const QByteArrayList withMissing = {"@abc", wrongMd5, zero + "  gone", "no checksum here"};
+
+    QTest::newRow("md5 mismatch") << md5 << QByteArrayList{"@abc", wrongMd5, "@empty"}
+                                  << QStringList() << false;
+    QTest::newRow("sha1 mismatch, lower-case digits")
+        << sha1 << QByteArrayList{wrongSha1, "a9993e364706816aba3e25717850c26c9cd0d89d  abc"}
+        << QStringList() << false;
+    QTest::newRow("sha1 improper lines, warn")
+        << sha1
+        << QByteArrayList{"@abc", "0123 short", "SHA1 (abc) = 900150983cd24fb0d6963f7d28e17f72"}
+        << QStringList{QStringLiteral("--warn")} << false;
+    QTest::newRow("upper-case md5 digits")
+        << md5 << QByteArrayList{"900150983CD24FB0D6963F7D28E17F72  abc"} << QStringList() << false;
+    QTest::newRow("improper lines") << md5 << improper << QStringList() << false;
+    QTest::newRow("improper lines, warn")
+        << md5 << improper << QStringList{QStringLiteral("--warn")} << false;
+    QTest::newRow("improper lines, strict")
+        << md5 << improper << QStringList{QStringLiteral("--strict")} << false;
+    QTest::newRow("strict, all proper")
+        << md5 << common << QStringList{QStringLiteral("--strict")} << false;
+    QTest::newRow("no proper line")
+        << md5 << QByteArrayList{"nothing", "at all"} << QStringList() << false;
+    QTest::newRow("no proper line, status")
+        << md5 << QByteArrayList{"nothing"} << QStringList{QStringLiteral("--status")} << false;
+    QTest::newRow("comments, blank lines, CR LF")
+        << md5 << QByteArrayList{"# a comment", "", "@abc", "   ", "@empty", zero + "  abc\r"}
+        << QStringList() << false;
+    QTest::newRow("leading blanks")
+        << md5 << QByteArrayList{"  900150983cd24fb0d6963f7d28e17f72  abc"} << QStringList()
+        << false;
+    QTest::newRow("one-blank form") << md5
+                                    << QByteArrayList{"900150983cd24fb0d6963f7d28e17f72 abc",
+                                                      "900150983cd24fb0d6963f7d28e17f72  abc"}
+                                    << QStringList() << false;
+    for (const char *option : {"--quiet", "--status", "--warn", "--strict", "--ignore-missing"}) {
+        QTest::newRow(qPrintable(QStringLiteral("option ") + QLatin1String(option)))
+            << md5 << withMissing << QStringList{QString::fromLatin1(option)} << false;
+    }
+    QTest::newRow("abbreviated options")
+        << md5 << withMissing
+        << QStringList{QStringLiteral("--ignore"), QStringLiteral("--stri"), QStringLiteral("--w")}
+        << false;
+    QTest::newRow("short cluster")
+        << md5 << improper << QStringList{QStringLiteral("-cw")} << false;
+    QTest::newRow("quiet, all match")
+        << md5 << common << QStringList{QStringLiteral("--quiet")} << false;
+    QTest::newRow("ignore missing, nothing verified")
+        << md5 << QByteArrayList{zero + "  gone"} << QStringList{QStringLiteral("--ignore-missing")}
+        << false;
+    QTest::newRow("ignore missing, nothing verified, status")
+        << md5 << QByteArrayList{zero + "  gone"}
+        << QStringList{QStringLiteral("--ignore-missing"), QStringLiteral("--status")} << false;
+    QTest::newRow("status then warn: the last wins")
+        << md5 << withMissing << QStringList{QStringLiteral("--status"), QStringLiteral("--warn")}
+        << false;
+    QTest::newRow("warn then quiet")
+        << md5 << withMissing << QStringList{QStringLiteral("--warn"), QStringLiteral("--quiet")}
+        << false;
+    QTest::newRow("quoted names in messages")
+        << md5
+        << QByteArrayList{zero + "  it's",    zero + "  colon:name",      zero + "  tab\tname",
+                          zero + "  ünïcode", zero + "  gone with blank", zero + "  a\"b",
+                          zero + "  #hash",   zero + "  ~tilde",          zero + "  a$b",
+                          zero + "  q?"}
+        << QStringList() << false;
+    QTest::newRow("list names itself")
+        << md5 << QByteArrayList{zero + "  self.md5", "@abc"} << QStringList() << false;
+    QTest::newRow("names with .. and absolute names")
+        << md5 << QByteArrayList{"@../outside/file", "@" + QFile::encodeName(work) + "/abc"}
+        << QStringList() << false;
+    QTest::newRow("- named in a list on standard input")
+        << md5 << QByteArrayList{"@abc", zero + "  -"} << QStringList() << true;
+    QTest::newRow("missing list among others")
+        << md5 << common << QStringList{QStringLiteral("nolist.md5"), QStringLiteral("self.md5")}
+        << false;
+    QTest::newRow("folder as list")
+        << md5 << common << QStringList{QStringLiteral("folder")} << false;
+    QTest::newRow("sequential, mixed results")
+        << md5 << withMissing << QStringList{QStringLiteral("--jobs"), QStringLiteral("1")}
+        << false;
+}
+
+void TestCheckCommand::sameAsCoreutils()
+{
+    QFETCH(QString, tool);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, options);
+    QFETCH(bool, fromStdin);
+
+    const int algorithm = algorithmOfTool(tool);
+    if (fileChecksum(algorithm, work + QStringLiteral("/abc")).isEmpty())
+        QSKIP("this build's checksum engine has no digest for this algorithm yet");
+
+    const QByteArray list = expandLines(tool, lines);
+    QStringList toolOptions;
+    QStringList ksvOptions;
+    bool listsGiven = false;
+    for (int i = 0; i < options.size(); ++i) {
+        const QString &option = options.at(i);
+        if (option == QLatin1String("--jobs")) {
+            ksvOptions << option << options.at(++i);
+            continue;
+        }
+        listsGiven = listsGiven || !option.startsWith(QLatin1String("--"));
+        toolOptions << option;
+        ksvOptions << option;
+    }
+    if (!fromStdin) {
+        // Named for its algorithm, as lists are: the messages about improper lines name
+        // the algorithm the tool checks, which ksv takes from the list's name.
+        const QString name = QStringLiteral("self.") + QString(tool).remove(QStringLiteral("sum"));
+        writeFile(name, list);
+        if (!listsGiven) {
+            toolOptions << name;
+            ksvOptions << name;
+        }
+    }
+    const QByteArray input = fromStdin ? list : QByteArray();
+
+    const Result expected = run(tool, QStringList{QStringLiteral("-c")} + toolOptions, input);
+    const Result actual = run(QStringLiteral(KSV_PATH),
+                              QStringList{QStringLiteral("--check")} + ksvOptions, input);
+    const QByteArray expectedErr = withOurName(expected.err, tool);
+    QCOMPARE(actual.out, expected.out);
+    QCOMPARE(actual.err, expectedErr);
+    QCOMPARE(actual.status, expected.status);
+}
+
+void TestCheckCommand::outputFollowsListOrder_data()
+{
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("one worker") << QStringLiteral("1");
+    QTest::newRow("eight workers") << QStringLiteral("8");
+    QTest::newRow("default") << QString();
+}
+
+void TestCheckCommand::outputFollowsListOrder()
+{
+    QFETCH(QString, jobs);
+    // Large files first and small ones after, so that later lines finish earlier; every
+    // seventh checksum is wrong and every eleventh file missing.
+    QByteArray list;
+    QByteArray large(2 * 1024 * 1024, 'L');
+    for (int i = 0; i < 240; ++i) {
+        const QString name = QStringLiteral("order/%1").arg(i, 3, 10, QLatin1Char('0'));
+        QByteArray content = i < 8 ? large : QByteArray::number(i);
+        content[0] = char(i);
+        if (i % 11 != 5) {
+            QVERIFY(QDir(work).mkpath(QStringLiteral("order")));
+            writeFile(name, content);
+        }
+        QByteArray hex = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex();
+        if (i % 7 == 3)
+            hex[0] = hex[0] == '0' ? '1' : '0';
+        list += hex + "  " + name.toUtf8() + '\n';
+    }
+    writeFile(QStringLiteral("order.md5"), list);
+
+    const Result expected = run(QStringLiteral("md5sum"),
+                                {QStringLiteral("-c"), QStringLiteral("order.md5")});
+    QStringList arguments{QStringLiteral("-c"), QStringLiteral("order.md5")};
+    if (!jobs.isEmpty())
+        arguments << QStringLiteral("--jobs=") + jobs;
+    const Result actual = run(QStringLiteral(KSV_PATH), arguments);
+    QCOMPARE(actual.out, expected.out);
+    QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum")));
+    QCOMPARE(actual.status, 1);
+}
+
+void TestCheckCommand::mixedAlgorithms()
+{
+    // One list may mix algorithms: each line is read as the tool of its own algorithm would.
+    const QByteArrayList md5Lines = {"@abc", "@tag:empty"};
+    const QByteArrayList sha1Lines = {"@big", "@tag:abc"};
+    const QByteArray md5Part = expandLines(QStringLiteral("md5sum"), md5Lines);
+    const QByteArray sha1Part = expandLines(QStringLiteral("sha1sum"), sha1Lines);
+    writeFile(QStringLiteral("mixed.sums"), md5Part + sha1Part);
+    writeFile(QStringLiteral("md5.part"), md5Part);
+    writeFile(QStringLiteral("sha1.part"), sha1Part);
+
+    const Result md5 = run(QStringLiteral("md5sum"),
+                           {QStringLiteral("-c"), QStringLiteral("md5.part")});
+    const Result sha1 = run(QStringLiteral("sha1sum"),
+                            {QStringLiteral("-c"), QStringLiteral("sha1.part")});
+    const Result mixed = run(QStringLiteral(KSV_PATH),
+                             {QStringLiteral("-c"), QStringLiteral("mixed.sums")});
+    QCOMPARE(mixed.out, md5.out + sha1.out);
+    QCOMPARE(mixed.out.count("OK"), 4);
+    QCOMPARE(mixed.err, QByteArray());
+    QCOMPARE(mixed.status, 0);
+}
+
+void TestCheckCommand::tooLongLines()
+{
+    // A line far longer than any path is skipped with a warning of its own, without
+    // holding it in memory; the lines around it still count.
+    QByteArray list = expandLines(QStringLiteral("md5sum"), {"@abc"});
+    list += QByteArray(ZeroMd5) + "  " + QByteArray(3 * 1024 * 1024, 'n') + '\n';
+    list += expandLines(QStringLiteral("md5sum"), {"@empty"});
+    writeFile(QStringLiteral("long.md5"), list);
+
+    const Result result = run(QStringLiteral(KSV_PATH),
+                              {QStringLiteral("-c"), QStringLiteral("long.md5")});
+    QCOMPARE(result.out, QByteArray("abc: OK\nempty: OK\n"));
+    QCOMPARE(result.err,
+             QByteArray("ksv: long.md5: 2: line too long\n"
+                        "ksv: WARNING: 1 line is improperly formatted\n"));
+    QCOMPARE(result.status, 0);
+
+    const Result strict = run(QStringLiteral(KSV_PATH),
+                              {QStringLiteral("-c"), QStringLiteral("--strict"),
+                               QStringLiteral("--status"), QStringLiteral("long.md5")});
+    QCOMPARE(strict.out, QByteArray());
+    QCOMPARE(strict.err, QByteArray());
+    QCOMPARE(strict.status, 1);
+}
+
+void TestCheckCommand::garbageNeverPasses()
+{
+    // Bytes of every value, NUL included, in lines of random length: the same verdicts as
+    // md5sum, and never an OK.
+    QByteArray garbage;
+    quint32 state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        garbage.append(char(state >> 16));
+    }
+    garbage += "\n" + QByteArray(Md5Hex) + "  \0abc\n";
+    writeFile(QStringLiteral("garbage.md5"), garbage);
+
+    const Result expected = run(
+        QStringLiteral("md5sum"),
+        {QStringLiteral("-c"), QStringLiteral("-w"), QStringLiteral("garbage.md5")});
+    const Result actual = run(
+        QStringLiteral(KSV_PATH),
+        {QStringLiteral("-c"), QStringLiteral("-w"), QStringLiteral("garbage.md5")});
+    QVERIFY(!actual.out.contains(": OK"));
+    QCOMPARE(actual.out, expected.out);
+    QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum")));
+    QCOMPARE(actual.status, 1);
+}
+
+void TestCheckCommand::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    // The first four as md5sum words them (its option parser's messages).
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")}
+                                    << QByteArray("ksv: unrecognized option '--frobnicate'\n");
+    QTest::newRow("ambiguous abbreviation")
+        << QStringList{QStringLiteral("--st")}
+        << QByteArray("ksv: option '--st' is ambiguous; possibilities: '--status' '--strict'\n");
+    QTest::newRow("argument to a switch")
+        << QStringList{QStringLiteral("--quiet=yes")}
+        << QByteArray("ksv: option '--quiet' doesn't allow an argument\n");
+    QTest::newRow("unknown short option")
+        << QStringList{QStringLiteral("-cx")} << QByteArray("ksv: invalid option -- 'x'\n");
+    QTest::newRow("jobs without number")
+        << QStringList{QStringLiteral("--jobs")}
+        << QByteArray("ksv: option '--jobs' requires an argument\n");
+    QTest::newRow("jobs zero") << QStringList{QStringLiteral("--jobs=0"), QStringLiteral("x")}
+                               << QByteArray("ksv: invalid number of jobs: 0 (from 1 to 1024)\n");
+    QTest::newRow("jobs not a number")
+        << QStringList{QStringLiteral("--jobs"), QStringLiteral("many")}
+        << QByteArray("ksv: invalid number of jobs: many (from 1 to 1024)\n");
+}
+
+void TestCheckCommand::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Result result = run(QStringLiteral(KSV_PATH),
+                              QStringList{QStringLiteral("--check")} + arguments);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, message + "Try 'ksv --check --help' for more information.\n");
+    QCOMPARE(result.status, 1);
+}
+
+void TestCheckCommand::firstArgumentForms_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("-cw") << QStringLiteral("-cw");
+    QTest::newRow("-wc") << QStringLiteral("-wc");
+    QTest::newRow("--che") << QStringLiteral("--che");
+}
+
+void TestCheckCommand::firstArgumentForms()
+{
+    // GNU tools take option clusters and abbreviations; so does the switch that chooses the
+    // list mode.
+    QFETCH(QString, first);
+    writeFile(QStringLiteral("forms.md5"),
+              expandLines(QStringLiteral("md5sum"), {"@abc", "not a line"}));
+    const Result expected = run(QStringLiteral("md5sum"), {first, QStringLiteral("forms.md5")});
+    const Result actual = run(QStringLiteral(KSV_PATH), {first, QStringLiteral("forms.md5")});
+    QCOMPARE(actual.out, expected.out);
+    QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum")));
+    QCOMPARE(actual.status, expected.status);
+}
+
+void TestCheckCommand::writeErrorFails()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    writeFile(QStringLiteral("full.md5"), expandLines(QStringLiteral("md5sum"), {"@abc"}));
+    for (const QString &program : {QStringLiteral("md5sum"), QStringLiteral(KSV_PATH)}) {
+        QProcess process;
+        process.setWorkingDirectory(work);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(program, {QStringLiteral("-c"), QStringLiteral("full.md5")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(withOurName(process.readAllStandardError(), QStringLiteral("md5sum")),
+                 QByteArray("ksv: write error\n"));
+        QCOMPARE(process.exitCode(), 1);
+    }
+}
+
+void TestCheckCommand::leavesNoSettingsBehind()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    // A display that does not exist: the list mode must not try to reach it.
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(work);
+    writeFile(QStringLiteral("one.md5"), expandLines(QStringLiteral("md5sum"), {"@abc"}));
+    process.start(QStringLiteral(KSV_PATH), {QStringLiteral("-c"), QStringLiteral("one.md5")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("abc: OK\n"));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestCheckCommand)
+#include "tst_checkcommand.moc"
