@@ -1,6 +1,7 @@
 #include "checkrunner.h"
 
 #include "checksumline.h"
+#include "checksumsmatch.h"
 #include "filehashing.h"
 #include "linereader.h"
 #include "namequoting.h"
@@ -176,7 +177,7 @@ void Runner::report(const Pending &item, const FileOutcome &outcome)
         return;
     }
 
-    const bool match = checksumsAgree(outcome.checksum, item.entry.hex);
+    const bool match = checksumsMatch(outcome.checksum, QString::fromLatin1(item.entry.hex));
     if (match)
         counts.matched = true;
     else

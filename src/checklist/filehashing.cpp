@@ -48,10 +48,4 @@ FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool>
     return outcome;
 }
 
-bool checksumsAgree(const QString &computed, const QByteArray &expected)
-{
-    return !computed.isEmpty()
-        && computed.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace checklist

@@ -28,8 +28,4 @@ struct FileOutcome
 // Computes the checksum of the file at path; gives up soon after cancel turns true.
 FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel);
 
-// Whether a computed checksum is the one a list expects. Hexadecimal digits mean the same
-// in either letter case.
-bool checksumsAgree(const QString &computed, const QByteArray &expected);
-
 } // namespace checklist

@@ -1,6 +1,7 @@
 #include "checklistwindow.h"
 #include "ui_checklistwindow.h"
 
+#include "checksumsmatch.h"
 #include "linereader.h"
 #include "verifierpool.h"
 
@@ -201,7 +202,7 @@ void ChecklistWindow::takeOutcome(std::size_t row, const checklist::FileOutcome 
     switch (outcome.state) {
     case checklist::FileOutcome::State::Computed:
         setVerdict(entry,
-                   checklist::checksumsAgree(outcome.checksum, entry.line.hex) ? Verdict::Valid
+                   checksumsMatch(outcome.checksum, QString::fromLatin1(entry.line.hex)) ? Verdict::Valid
                                                                                : Verdict::Invalid);
         entry.size = outcome.size;
         break;
