@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -82,6 +83,18 @@ QString algorithmMessage(const char *name)
 {
     return QStringLiteral("Algorithm set to %1 to match the pasted checksum.")
         .arg(QLatin1String(name));
+}
+
+// The update check's lines on the debug output, kept while a test listens for them.
+QStringList checkLines;
+QtMessageHandler testLibHandler = nullptr;
+
+void recordCheckLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && message.contains(QLatin1String("version check")))
+        checkLines.append(message);
+    else
+        testLibHandler(type, context, message);
 }
 
 } // namespace
@@ -608,6 +621,9 @@ void TestMainWindow::tickStartsTheAutomaticCheck()
         ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto, automatic);
     // Nobody answers there: the automatic check fails quietly.
     qputenv("KESTRUNE_UPDATE_URL", "http://127.0.0.1:9");
+    checkLines.clear();
+    testLibHandler = qInstallMessageHandler(recordCheckLines);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(testLibHandler); });
     window = makeWindow();
     const auto tick = [this](int count) {
         for (int i = 0; i < count; ++i)
@@ -625,7 +641,9 @@ void TestMainWindow::tickStartsTheAutomaticCheck()
         tick(1);
     }
     QCOMPARE(window->findChildren<VersionCheck *>().size(), checks);
-    QTest::qWait(50);
+    // The check starts from the event loop and ends on the refused connection.
+    QTRY_COMPARE(checkLines,
+                 checks ? QStringList{QStringLiteral("*fail*version check failed")} : QStringList());
 }
 
 bool TestMainWindow::startLongCalculation()
@@ -781,7 +799,8 @@ void TestMainWindow::finishedResultOfAnOlderRequestIsDropped()
     QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
     window->calculateChecksum(abcPath);
     // The worker finishes the first request while this thread is busy, so its result
-    // waits in the queue when the second request starts.
+    // waits in the queue when the second request starts. A sleep on purpose: waiting
+    // for a condition would run the event loop and deliver that result.
     QThread::msleep(100);
     child<QComboBox>(window.get(), "comboBox")->setCurrentIndex(1);
     QVERIFY(calculated());
