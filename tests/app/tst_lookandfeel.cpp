@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "resources.h"
 #include "settingsfixture.h"
+#include "widgethelpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -138,9 +139,7 @@ void TestLookAndFeel::init()
 
 void TestLookAndFeel::cleanup()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
-                         [](const QWidget *w) { return w->isVisible(); }));
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 void TestLookAndFeel::check(const QString &what, const QColor &text, const QColor &background)

@@ -4,6 +4,7 @@
 #include "resources.h"
 #include "settingsfixture.h"
 #include "versioncheck.h"
+#include "widgethelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -83,6 +85,18 @@ QString algorithmMessage(const char *name)
         .arg(QLatin1String(name));
 }
 
+// The update check's lines on the debug output, kept while a test listens for them.
+QStringList checkLines;
+QtMessageHandler testLibHandler = nullptr;
+
+void recordCheckLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && message.contains(QLatin1String("version check")))
+        checkLines.append(message);
+    else
+        testLibHandler(type, context, message);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -130,11 +144,6 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
-    template <typename T>
-    T *child(const char *name) const
-    {
-        return window->findChild<T *>(QLatin1String(name));
-    }
     void checkVerdict(Verdict verdict);
     // Waits until the window has the result of its computation.
     [[nodiscard]] bool calculated() const
@@ -147,7 +156,7 @@ private:
     [[nodiscard]] bool showWithAbc();
     // Shows the window and starts an endless-looking computation, with its progress shown.
     [[nodiscard]] bool startLongCalculation();
-    QProgressBar *progressBar() const { return child<QProgressBar>("progressBar"); }
+    QProgressBar *progressBar() const { return child<QProgressBar>(window.get(), "progressBar"); }
 
     QTemporaryDir dir;
     QString abcPath;
@@ -187,10 +196,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     window.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty()
-            || std::none_of(QApplication::topLevelWidgets().cbegin(),
-                            QApplication::topLevelWidgets().cend(),
-                            [](QWidget *w) { return w->isVisible(); }));
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 std::unique_ptr<MainWindow> TestMainWindow::makeWindow()
@@ -203,7 +209,7 @@ std::unique_ptr<MainWindow> TestMainWindow::makeWindow()
 void TestMainWindow::checkVerdict(Verdict verdict)
 {
     QStatusBar *status = window->statusBar();
-    const QPixmap picture = child<QLabel>("labelValid")->pixmap();
+    const QPixmap picture = child<QLabel>(window.get(), "labelValid")->pixmap();
     switch (verdict) {
     case Incomplete:
         QCOMPARE(status->currentMessage(), IncompleteText);
@@ -236,7 +242,7 @@ void TestMainWindow::formAtStart()
 {
     window = makeWindow();
     QCOMPARE(window->minimumWidth(), 600);
-    QComboBox *combo = child<QComboBox>("comboBox");
+    QComboBox *combo = child<QComboBox>(window.get(), "comboBox");
     QCOMPARE(combo->count(), 4);
     QCOMPARE(combo->itemText(0), QStringLiteral("MD5  (Message-Digest Algorithm)"));
     QCOMPARE(combo->itemData(0), QVariant(0));
@@ -251,8 +257,8 @@ void TestMainWindow::formAtStart()
     // The start-up's first call has no file: it only compares.
     window->calculateChecksum(QString());
     checkVerdict(Incomplete);
-    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
-    QCOMPARE(child<QToolBar>("toolBar")->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
+    QCOMPARE(child<QToolBar>(window.get(), "toolBar")->contextMenuPolicy(), Qt::NoContextMenu);
 }
 
 void TestMainWindow::verdicts_data()
@@ -294,33 +300,33 @@ void TestMainWindow::verdicts()
     QFETCH(int, verdict);
 
     window = makeWindow();
-    child<QComboBox>("comboBox")->setCurrentIndex(algorithm);
-    QLineEdit *pathEdit = child<QLineEdit>("lineEditPath");
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    child<QComboBox>(window.get(), "comboBox")->setCurrentIndex(algorithm);
+    QLineEdit *pathEdit = child<QLineEdit>(window.get(), "lineEditPath");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
     in->setText(pasted);
     QTest::keyClicks(pathEdit, path.isEmpty() ? QString() : dir.filePath(path));
     // Typing alone computes nothing.
-    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
     QTest::keyClick(pathEdit, Qt::Key_Return);
     QVERIFY(calculated());
 
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
     checkVerdict(Verdict(verdict));
 }
 
 void TestMainWindow::clearingAndRecomputing()
 {
     window = makeWindow();
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
-    QLineEdit *out = child<QLineEdit>("lineEditCheckSumOut");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
+    QLineEdit *out = child<QLineEdit>(window.get(), "lineEditCheckSumOut");
     window->calculateChecksum(abcPath);
-    QCOMPARE(child<QLineEdit>("lineEditPath")->text(), abcPath);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), abcPath);
     QVERIFY(calculated());
     in->setText(sha1Of("abc"));
     checkVerdict(NoMatch);
 
     // A change of algorithm recomputes at once and compares again.
-    child<QComboBox>("comboBox")->setCurrentIndex(1);
+    child<QComboBox>(window.get(), "comboBox")->setCurrentIndex(1);
     QVERIFY(out->text().isEmpty());
     QVERIFY(calculated());
     QCOMPARE(out->text(), sha1Of("abc"));
@@ -331,10 +337,10 @@ void TestMainWindow::clearingAndRecomputing()
     QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QString(), 4000);
 
     // With no path the algorithm change only compares.
-    child<QLineEdit>("lineEditPath")->clear();
+    child<QLineEdit>(window.get(), "lineEditPath")->clear();
     out->clear();
     in->setText(QStringLiteral("x"));
-    child<QComboBox>("comboBox")->setCurrentIndex(0);
+    child<QComboBox>(window.get(), "comboBox")->setCurrentIndex(0);
     QVERIFY(out->text().isEmpty());
     checkVerdict(Incomplete);
 }
@@ -344,12 +350,13 @@ void TestMainWindow::readFailureClearsThePreviousResult()
     window = makeWindow();
     window->calculateChecksum(abcPath);
     QVERIFY(calculated());
-    child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
+    child<QLineEdit>(window.get(), "lineEditCheckSumIn")->setText(md5Of("abc"));
     checkVerdict(Match);
     window->calculateChecksum(dir.filePath(QStringLiteral("gone.iso")));
-    QCOMPARE(child<QLineEdit>("lineEditPath")->text(), dir.filePath(QStringLiteral("gone.iso")));
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(),
+             dir.filePath(QStringLiteral("gone.iso")));
     QVERIFY(calculated());
-    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
     checkVerdict(Unreadable);
 }
 
@@ -390,7 +397,7 @@ void TestMainWindow::drops()
     data.setUrls(urls);
     if (urls.isEmpty())
         data.setData(QStringLiteral("text/uri-list"), QByteArray());
-    QGroupBox *group = child<QGroupBox>("groupBox");
+    QGroupBox *group = child<QGroupBox>(window.get(), "groupBox");
     const QPoint where = group->rect().center();
     QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(group, &enter);
@@ -401,8 +408,8 @@ void TestMainWindow::drops()
     QApplication::sendEvent(group, &drop);
     QVERIFY(drop.isAccepted());
     QVERIFY(calculated());
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
-    QCOMPARE(child<QLineEdit>("lineEditPath")->text(), urls.first().toLocalFile());
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), urls.first().toLocalFile());
     QCOMPARE(window->statusBar()->currentMessage(), message);
 }
 
@@ -411,7 +418,7 @@ void TestMainWindow::statusTipReplacesVerdict()
     window = makeWindow();
     window->calculateChecksum(abcPath);
     QVERIFY(calculated());
-    child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
+    child<QLineEdit>(window.get(), "lineEditCheckSumIn")->setText(md5Of("abc"));
     checkVerdict(Match);
 
     QStatusTipEvent enter(QStringLiteral("Select target file"));
@@ -428,14 +435,14 @@ void TestMainWindow::languageChangeEmptiesTheChecksums()
     window = makeWindow();
     window->calculateChecksum(abcPath);
     QVERIFY(calculated());
-    child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of("abc"));
+    child<QLineEdit>(window.get(), "lineEditCheckSumIn")->setText(md5Of("abc"));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(window.get(), &change);
-    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
-    QVERIFY(child<QLineEdit>("lineEditCheckSumIn")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumIn")->text().isEmpty());
     checkVerdict(Incomplete);
-    QVERIFY(!child<QLabel>("label_5")->pixmap().isNull());
-    QCOMPARE(child<QComboBox>("comboBox")->itemText(0),
+    QVERIFY(!child<QLabel>(window.get(), "label_5")->pixmap().isNull());
+    QCOMPARE(child<QComboBox>(window.get(), "comboBox")->itemText(0),
              QStringLiteral("MD5  (Message-Digest Algorithm)"));
 }
 
@@ -571,14 +578,14 @@ void TestMainWindow::layoutRestoredWithoutGeometry()
     settings.setValue(ConfigKey::RestoreLayout, true);
     settings.setValue(ConfigKey::IsFirstStart, false);
     window = makeWindow();
-    QToolBar *toolBar = child<QToolBar>("toolBar");
+    QToolBar *toolBar = child<QToolBar>(window.get(), "toolBar");
     window->addToolBar(Qt::BottomToolBarArea, toolBar);
     window->resize(700, 400);
     window.reset();
     QVERIFY(!settings.value(ConfigKey::WindowGeometry, QVariant()).isValid());
 
     window = makeWindow();
-    QCOMPARE(window->toolBarArea(child<QToolBar>("toolBar")), Qt::BottomToolBarArea);
+    QCOMPARE(window->toolBarArea(child<QToolBar>(window.get(), "toolBar")), Qt::BottomToolBarArea);
     QCOMPARE(window->size(), QSize(600, 342));
 
     // With geometry restoring on as well, the layout is stored but not restored.
@@ -587,7 +594,7 @@ void TestMainWindow::layoutRestoredWithoutGeometry()
     QVERIFY(settings.value(ConfigKey::WindowState, QVariant()).isValid());
     QVERIFY(settings.value(ConfigKey::WindowGeometry, QVariant()).isValid());
     window = makeWindow();
-    QCOMPARE(window->toolBarArea(child<QToolBar>("toolBar")), Qt::TopToolBarArea);
+    QCOMPARE(window->toolBarArea(child<QToolBar>(window.get(), "toolBar")), Qt::TopToolBarArea);
 }
 
 void TestMainWindow::firstStartUsesMinimumSize()
@@ -614,6 +621,9 @@ void TestMainWindow::tickStartsTheAutomaticCheck()
         ConfigStore::instance().setValue(ConfigKey::VersionCheckAuto, automatic);
     // Nobody answers there: the automatic check fails quietly.
     qputenv("KESTRUNE_UPDATE_URL", "http://127.0.0.1:9");
+    checkLines.clear();
+    testLibHandler = qInstallMessageHandler(recordCheckLines);
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(testLibHandler); });
     window = makeWindow();
     const auto tick = [this](int count) {
         for (int i = 0; i < count; ++i)
@@ -631,7 +641,9 @@ void TestMainWindow::tickStartsTheAutomaticCheck()
         tick(1);
     }
     QCOMPARE(window->findChildren<VersionCheck *>().size(), checks);
-    QTest::qWait(50);
+    // The check starts from the event loop and ends on the refused connection.
+    QTRY_COMPARE(checkLines,
+                 checks ? QStringList{QStringLiteral("*fail*version check failed")} : QStringList());
 }
 
 bool TestMainWindow::startLongCalculation()
@@ -656,7 +668,7 @@ void TestMainWindow::largeFileInTheBackground()
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
     ticker.start(10);
     QSignalSpy values(progressBar(), &QProgressBar::valueChanged);
-    QLabel *text = child<QLabel>("progressLabel");
+    QLabel *text = child<QLabel>(window.get(), "progressLabel");
     QStringList texts;
     connect(progressBar(), &QProgressBar::valueChanged, this,
             [&] { texts << (text->isVisible() ? text->text() : QString()); });
@@ -691,7 +703,7 @@ void TestMainWindow::largeFileInTheBackground()
     }
     QVERIFY(progressTextSeen);
 
-    const QString result = child<QLineEdit>("lineEditCheckSumOut")->text();
+    const QString result = child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text();
     QCOMPARE(result, fileChecksum(0, largePath));
     QCOMPARE(result, largeMd5);
     checkVerdict(Incomplete);
@@ -709,11 +721,11 @@ void TestMainWindow::cancel()
     QFETCH(bool, byKey);
     QVERIFY(startLongCalculation());
     QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
-    child<QLineEdit>("lineEditCheckSumIn")->setText(md5Of(""));
+    child<QLineEdit>(window.get(), "lineEditCheckSumIn")->setText(md5Of(""));
     if (byKey)
-        QTest::keyClick(child<QLineEdit>("lineEditCheckSumIn"), Qt::Key_Escape);
+        QTest::keyClick(child<QLineEdit>(window.get(), "lineEditCheckSumIn"), Qt::Key_Escape);
     else
-        child<QToolButton>("cancelButton")->click();
+        child<QToolButton>(window.get(), "cancelButton")->click();
 
     QVERIFY(!window->isCalculating());
     QCOMPARE(ended.size(), 1);
@@ -722,8 +734,8 @@ void TestMainWindow::cancel()
     // Whatever the worker still sends once it has stopped must not reach the fields.
     window->close();
     QCoreApplication::processEvents();
-    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
-    QVERIFY(child<QLabel>("labelValid")->pixmap().isNull());
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
+    QVERIFY(child<QLabel>(window.get(), "labelValid")->pixmap().isNull());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Calculation cancelled"));
     QCOMPARE(ended.size(), 1);
 
@@ -750,7 +762,7 @@ void TestMainWindow::newRequestWins()
     QVERIFY(startLongCalculation());
     QSignalSpy started(window.get(), &MainWindow::calculationStarted);
     QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
-    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    QLineEdit *path = child<QLineEdit>(window.get(), "lineEditPath");
     if (how == QLatin1String("call")) {
         window->calculateChecksum(abcPath);
     } else if (how == QLatin1String("return")) {
@@ -759,7 +771,7 @@ void TestMainWindow::newRequestWins()
     } else if (how == QLatin1String("drop")) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(abcPath)});
-        QGroupBox *group = child<QGroupBox>("groupBox");
+        QGroupBox *group = child<QGroupBox>(window.get(), "groupBox");
         const QPoint where = group->rect().center();
         QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(group, &enter);
@@ -768,16 +780,16 @@ void TestMainWindow::newRequestWins()
     } else {
         // The long file again, so the first result would not pass as the second.
         path->setText(abcPath);
-        child<QComboBox>("comboBox")->setCurrentIndex(1);
+        child<QComboBox>(window.get(), "comboBox")->setCurrentIndex(1);
     }
     QCOMPARE(started.size(), 1);
     QVERIFY(calculated());
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
 
     // The first computation was stopped; nothing of it arrives later.
     window->close();
     QCoreApplication::processEvents();
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), generated);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
     QCOMPARE(ended.size(), 1);
 }
 
@@ -787,14 +799,15 @@ void TestMainWindow::finishedResultOfAnOlderRequestIsDropped()
     QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
     window->calculateChecksum(abcPath);
     // The worker finishes the first request while this thread is busy, so its result
-    // waits in the queue when the second request starts.
+    // waits in the queue when the second request starts. A sleep on purpose: waiting
+    // for a condition would run the event loop and deliver that result.
     QThread::msleep(100);
-    child<QComboBox>("comboBox")->setCurrentIndex(1);
+    child<QComboBox>(window.get(), "comboBox")->setCurrentIndex(1);
     QVERIFY(calculated());
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), sha1Of("abc"));
     window->close();
     QCoreApplication::processEvents();
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), sha1Of("abc"));
     QCOMPARE(ended.size(), 1);
 }
 
@@ -802,10 +815,10 @@ void TestMainWindow::verdictOfAChecksumPastedMeanwhile()
 {
     window = makeWindow();
     window->calculateChecksum(largePath);
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
     in->setText(largeMd5.toUpper());
     QVERIFY(window->isCalculating());
-    QVERIFY(child<QLabel>("labelValid")->pixmap().isNull());
+    QVERIFY(child<QLabel>(window.get(), "labelValid")->pixmap().isNull());
     QVERIFY(window->statusBar()->currentMessage() != IncompleteText);
     QVERIFY(calculated());
     checkVerdict(Match);
@@ -855,8 +868,8 @@ void TestMainWindow::streamsAreRefused()
     window->calculateChecksum(path);
     QVERIFY(!window->isCalculating());
     QCOMPARE(started.size(), 0);
-    QCOMPARE(child<QLineEdit>("lineEditPath")->text(), path);
-    QVERIFY(child<QLineEdit>("lineEditCheckSumOut")->text().isEmpty());
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), path);
+    QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Not a regular file"));
     QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
 }
@@ -869,7 +882,7 @@ bool TestMainWindow::showWithAbc()
     if (!QTest::qWaitForWindowActive(window.get()))
         return false;
     window->calculateChecksum(abcPath);
-    return calculated() && child<QComboBox>("comboBox")->currentIndex() == 0;
+    return calculated() && child<QComboBox>(window.get(), "comboBox")->currentIndex() == 0;
 }
 
 void TestMainWindow::pasteSelectsTheAlgorithm_data()
@@ -929,13 +942,13 @@ void TestMainWindow::pasteSelectsTheAlgorithm()
     QFETCH(int, algorithm);
     QVERIFY(showWithAbc());
     QSignalSpy started(window.get(), &MainWindow::calculationStarted);
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
     in->setFocus();
     QApplication::clipboard()->setText(pasted);
     QTest::keySequence(in, QKeySequence::Paste);
 
     QCOMPARE(in->text(), field);
-    QCOMPARE(child<QComboBox>("comboBox")->currentData().toInt(), algorithm);
+    QCOMPARE(child<QComboBox>(window.get(), "comboBox")->currentData().toInt(), algorithm);
     const bool switched = algorithm != 0;
     QCOMPARE(started.size(), switched ? 1 : 0);
     if (switched) {
@@ -951,7 +964,7 @@ void TestMainWindow::pasteSelectsTheAlgorithm()
         checkVerdict(field == md5Of("abc") ? Match : NoMatch);
 
     // Leaving the field is the end of the editing: it finds nothing new.
-    child<QLineEdit>("lineEditPath")->setFocus();
+    child<QLineEdit>(window.get(), "lineEditPath")->setFocus();
     QCOMPARE(started.size(), switched ? 1 : 0);
 }
 
@@ -959,7 +972,7 @@ void TestMainWindow::dropSelectsTheAlgorithm()
 {
     QVERIFY(showWithAbc());
     QSignalSpy started(window.get(), &MainWindow::calculationStarted);
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
     QMimeData data;
     data.setText("SHA1 (abc.txt) = " + sha1Of("abc"));
     const QPoint where = in->rect().center();
@@ -972,7 +985,7 @@ void TestMainWindow::dropSelectsTheAlgorithm()
     QApplication::sendEvent(in, &drop);
 
     QCOMPARE(in->text(), sha1Of("abc"));
-    QCOMPARE(child<QComboBox>("comboBox")->currentIndex(), 1);
+    QCOMPARE(child<QComboBox>(window.get(), "comboBox")->currentIndex(), 1);
     QCOMPARE(started.size(), 1);
     QVERIFY(calculated());
     checkVerdict(Match);
@@ -983,14 +996,14 @@ void TestMainWindow::switchRecomputesOnce()
     QVERIFY(showWithAbc());
     QSignalSpy started(window.get(), &MainWindow::calculationStarted);
     QSignalSpy ended(window.get(), &MainWindow::calculationEnded);
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
     QApplication::clipboard()->setText(sha1Of("abc").toLower() + "  abc.txt\n");
     QTest::keySequence(in, QKeySequence::Paste);
     QVERIFY(calculated());
     QCOMPARE(started.size(), 1);
     QCOMPARE(started.first(), (QList<QVariant>{abcPath, 1}));
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), sha1Of("abc"));
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), sha1Of("abc"));
     // The verdict replaces the note about the switch, case ignored.
     checkVerdict(Match);
 
@@ -1000,8 +1013,8 @@ void TestMainWindow::switchRecomputesOnce()
     QTest::keySequence(in, QKeySequence::Paste);
     QVERIFY(calculated());
     QCOMPARE(started.size(), 2);
-    QCOMPARE(child<QComboBox>("comboBox")->currentIndex(), 0);
-    QCOMPARE(child<QLineEdit>("lineEditCheckSumOut")->text(), md5Of("abc"));
+    QCOMPARE(child<QComboBox>(window.get(), "comboBox")->currentIndex(), 0);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), md5Of("abc"));
     checkVerdict(NoMatch);
 }
 
@@ -1009,9 +1022,9 @@ void TestMainWindow::typingNeverSwitches()
 {
     QVERIFY(showWithAbc());
     QSignalSpy started(window.get(), &MainWindow::calculationStarted);
-    QComboBox *combo = child<QComboBox>("comboBox");
-    QLineEdit *in = child<QLineEdit>("lineEditCheckSumIn");
-    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    QComboBox *combo = child<QComboBox>(window.get(), "comboBox");
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
+    QLineEdit *path = child<QLineEdit>(window.get(), "lineEditPath");
     const QString sha256 = hexOf("abc", QCryptographicHash::Sha256);
 
     // On its way to 64 digits the text passes the MD5 and SHA-1 lengths.

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "resources.h"
 #include "settingsfixture.h"
+#include "widgethelpers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -46,11 +47,6 @@ private slots:
 private:
     void showWindow();
     QWidget *settingsButton() const;
-    template <typename T>
-    T *child(const char *name) const
-    {
-        return window->findChild<T *>(QLatin1String(name));
-    }
 
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
@@ -72,9 +68,7 @@ void TestMainWindowKeyboard::init()
 void TestMainWindowKeyboard::cleanup()
 {
     window.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
-                         [](const QWidget *w) { return w->isVisible(); }));
+    QCOMPARE(closeLeftOverWindows(), QStringList());
 }
 
 void TestMainWindowKeyboard::showWindow()
@@ -88,19 +82,20 @@ void TestMainWindowKeyboard::showWindow()
 
 QWidget *TestMainWindowKeyboard::settingsButton() const
 {
-    return child<QToolBar>("toolBar")->widgetForAction(child<QAction>("actionConfig"));
+    return child<QToolBar>(window.get(), "toolBar")
+        ->widgetForAction(child<QAction>(window.get(), "actionConfig"));
 }
 
 void TestMainWindowKeyboard::tabOrder()
 {
     showWindow();
     const QList<QWidget *> expected = {
-        child<QComboBox>("comboBox"),
-        child<QLineEdit>("lineEditPath"),
-        child<QToolButton>("toolButtonFolder"),
-        child<QLineEdit>("lineEditCheckSumOut"),
-        child<QLineEdit>("lineEditCheckSumIn"),
-        child<QPushButton>("pushButtonWebsite"),
+        child<QComboBox>(window.get(), "comboBox"),
+        child<QLineEdit>(window.get(), "lineEditPath"),
+        child<QToolButton>(window.get(), "toolButtonFolder"),
+        child<QLineEdit>(window.get(), "lineEditCheckSumOut"),
+        child<QLineEdit>(window.get(), "lineEditCheckSumIn"),
+        child<QPushButton>(window.get(), "pushButtonWebsite"),
         settingsButton(),
     };
     QVERIFY(!expected.contains(nullptr));
@@ -127,10 +122,10 @@ void TestMainWindowKeyboard::generatedChecksumCanBeSelected()
     file.close();
     showWindow();
     window->calculateChecksum(file.fileName());
-    QLineEdit *generated = child<QLineEdit>("lineEditCheckSumOut");
+    QLineEdit *generated = child<QLineEdit>(window.get(), "lineEditCheckSumOut");
     QTRY_COMPARE(generated->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 
-    child<QToolButton>("toolButtonFolder")->setFocus(Qt::OtherFocusReason);
+    child<QToolButton>(window.get(), "toolButtonFolder")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), generated);
     QTest::keyClick(generated, Qt::Key_A, Qt::ControlModifier);
@@ -143,12 +138,12 @@ void TestMainWindowKeyboard::generatedChecksumCanBeSelected()
 void TestMainWindowKeyboard::settingsShortcut()
 {
     showWindow();
-    QAction *settings = child<QAction>("actionConfig");
+    QAction *settings = child<QAction>(window.get(), "actionConfig");
     QCOMPARE(settings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     QCOMPARE(settings->toolTip(), QStringLiteral("Settings"));
 
     // From inside a field, as a user typing a path would.
-    QLineEdit *path = child<QLineEdit>("lineEditPath");
+    QLineEdit *path = child<QLineEdit>(window.get(), "lineEditPath");
     path->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), path);
     bool opened = false;
@@ -227,7 +222,7 @@ void TestMainWindowKeyboard::floatingToolBarComesBackDocked()
     showWindow();
 
     // Dragged off by its handle and dropped far from any dock area, as a user would.
-    QToolBar *bar = child<QToolBar>("toolBar");
+    QToolBar *bar = child<QToolBar>(window.get(), "toolBar");
     const QPoint handle(4, bar->height() / 2);
     const auto send = [bar](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
         QMouseEvent event(type, local, bar->mapToGlobal(local),
@@ -245,7 +240,7 @@ void TestMainWindowKeyboard::floatingToolBarComesBackDocked()
 
     window = std::make_unique<MainWindow>();
     window->initialize();
-    bar = child<QToolBar>("toolBar");
+    bar = child<QToolBar>(window.get(), "toolBar");
     QVERIFY(!bar->isFloating());
     QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
     window->show();
@@ -263,7 +258,7 @@ void TestMainWindowKeyboard::toolBarInAForbiddenAreaComesBackDocked()
     QByteArray state;
     {
         MainWindow source;
-        QToolBar *bar = source.findChild<QToolBar *>(QStringLiteral("toolBar"));
+        QToolBar *bar = child<QToolBar>(&source, "toolBar");
         source.addToolBar(Qt::LeftToolBarArea, bar);
         bar->hide();
         state = source.saveState(0);
@@ -273,7 +268,7 @@ void TestMainWindowKeyboard::toolBarInAForbiddenAreaComesBackDocked()
     settings.setValue(ConfigKey::WindowState, state.toHex());
 
     showWindow();
-    QToolBar *bar = child<QToolBar>("toolBar");
+    QToolBar *bar = child<QToolBar>(window.get(), "toolBar");
     QVERIFY(bar->isAreaAllowed(window->toolBarArea(bar)));
     QVERIFY(bar->isVisible());
 }
