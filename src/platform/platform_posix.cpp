@@ -258,7 +258,18 @@ int openForReading(const std::string &path)
 
 void *loadLibrary(const char *baseName, std::string &error)
 {
-    const std::string file = std::string("lib") + baseName + ".so";
+    std::string file = std::string("lib") + baseName + ".so";
+    // The one beside the program is named in full: an interposed dlopen (a sanitizer's, a
+    // preloaded library's) would search from its own run path instead of the program's.
+    // Elsewhere the run path decides.
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) {
+        const std::string program(self, static_cast<std::size_t>(length));
+        const std::string beside = program.substr(0, program.rfind('/') + 1) + file;
+        if (pathExists(beside))
+            file = beside;
+    }
     void *library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         error = ::dlerror();
