@@ -224,6 +224,9 @@ void TestKsvProcess::portableWithoutWriteAccess()
     QVERIFY(QDir().mkpath(appDir));
     const QString ksv = appDir + QStringLiteral("/ksv");
     QVERIFY(QFile::copy(QStringLiteral(KSV_PATH), ksv));
+    // A portable copy is the whole folder: the program and its window library.
+    const QString library = QFileInfo(QStringLiteral(GUI_LIBRARY_PATH)).fileName();
+    QVERIFY(QFile::copy(QStringLiteral(GUI_LIBRARY_PATH), appDir + QLatin1Char('/') + library));
     QVERIFY(QFile(appDir + QStringLiteral("/portable")).open(QIODevice::WriteOnly));
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
         | QFile::ReadOther | QFile::ExeOther;
@@ -255,7 +258,7 @@ void TestKsvProcess::portableWithoutWriteAccess()
                  "portable use.\n\nIf you need help, please contact us at: ")),
              qPrintable(standardError));
     QCOMPARE(QDir(appDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"ksv", "portable"}));
+             (QStringList{"ksv", library, "portable"}));
 }
 
 namespace {
