@@ -259,6 +259,8 @@ void MainWindow::showResult(quint64 request, const QString &checksum)
         progressBar->setValue(100);
     endCalculation();
     ui->lineEditCheckSumOut->setText(checksum);
+    // A SHA-512 is longer than the field: show its beginning, where a person compares first.
+    ui->lineEditCheckSumOut->setCursorPosition(0);
     updateChecksumIn(QString());
     emit calculationEnded();
 }

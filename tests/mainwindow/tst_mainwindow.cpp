@@ -276,6 +276,11 @@ void TestMainWindow::verdicts_data()
     QTest::newRow("md5 in upper case") << 0 << abc << md5.toUpper() << md5 << int(Match);
     QTest::newRow("sha1 pasted") << 1 << abc << sha1 << sha1 << int(Match);
     QTest::newRow("sha1 in lower case") << 1 << abc << sha1.toLower() << sha1 << int(Match);
+    const QString sha256 = hexOf("abc", QCryptographicHash::Sha256);
+    const QString sha512 = hexOf("abc", QCryptographicHash::Sha512);
+    QTest::newRow("sha256 in upper case") << 2 << abc << sha256.toUpper() << sha256 << int(Match);
+    QTest::newRow("sha512 pasted") << 3 << abc << sha512 << sha512 << int(Match);
+    QTest::newRow("sha512 against sha256") << 3 << abc << sha256 << sha512 << int(NoMatch);
     QTest::newRow("blanks and line break around") << 0 << abc << "  " + md5 + "\t\n"
                                                   << md5 << int(Match);
     QTest::newRow("one digit changed") << 0 << abc << md5.left(31) + "0" << md5 << int(NoMatch);
@@ -310,7 +315,10 @@ void TestMainWindow::verdicts()
     QTest::keyClick(pathEdit, Qt::Key_Return);
     QVERIFY(calculated());
 
-    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
+    QLineEdit *out = child<QLineEdit>(window.get(), "lineEditCheckSumOut");
+    QCOMPARE(out->text(), generated);
+    // A checksum longer than the field shows its beginning.
+    QCOMPARE(out->cursorPosition(), 0);
     checkVerdict(Verdict(verdict));
 }
 
