@@ -252,6 +252,14 @@ int openForReading(const std::string &path)
     return fd;
 }
 
+long long regularFileSize(const std::string &path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return status.st_size;
+}
+
 void *loadLibrary(const char *baseName, std::string &error)
 {
     const std::string file = std::string("lib") + baseName + ".so";

@@ -168,6 +168,14 @@ int openForReading(const std::string &path)
     return fd;
 }
 
+long long regularFileSize(const std::string &path)
+{
+    struct _stat64 status;
+    if (::_wstat64(fromUtf8(path).c_str(), &status) != 0 || !(status.st_mode & _S_IFREG))
+        return -1;
+    return status.st_size;
+}
+
 void *loadLibrary(const char *baseName, std::string &error)
 {
     // Only the program's own folder and the system's: never the current directory.
