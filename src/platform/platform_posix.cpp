@@ -260,6 +260,20 @@ long long regularFileSize(const std::string &path)
     return status.st_size;
 }
 
+std::string absolutePath(const std::string &path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::string folder(256, '\0');
+    while (!::getcwd(&folder[0], folder.size())) {
+        if (errno != ERANGE)
+            return path;
+        folder.resize(folder.size() * 2);
+    }
+    folder.resize(std::strlen(folder.c_str()));
+    return folder + (folder.back() == '/' ? "" : "/") + path;
+}
+
 void *loadLibrary(const char *baseName, std::string &error)
 {
     const std::string file = std::string("lib") + baseName + ".so";

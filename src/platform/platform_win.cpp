@@ -176,6 +176,19 @@ long long regularFileSize(const std::string &path)
     return status.st_size;
 }
 
+std::string absolutePath(const std::string &path)
+{
+    const std::wstring wide = fromUtf8(path);
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (wide.empty() || size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, &full[0], nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    return toUtf8(full.c_str(), static_cast<int>(length));
+}
+
 void *loadLibrary(const char *baseName, std::string &error)
 {
     // Only the program's own folder and the system's: never the current directory.
