@@ -111,7 +111,7 @@ QString entryToOpen(const QString &tail)
     const std::string path = nativetext::toNative(tail);
     if (tail.isEmpty() || !platform::pathExists(path))
         return {};
-    // QFileInfo would pass the name through UTF-8 and lose the bytes that are not.
+    // QFileInfo would pass a relative name through UTF-8, losing the bytes that are not.
     return QDir::cleanPath(nativetext::fromNative(platform::absolutePath(path)));
 }
 
