@@ -7,8 +7,8 @@
 #include "platform.h"
 #include "windowlibrary.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -108,9 +108,11 @@ Grammar nativeGrammar()
 
 QString entryToOpen(const QString &tail)
 {
-    if (tail.isEmpty() || !platform::pathExists(nativetext::toNative(tail)))
+    const std::string path = nativetext::toNative(tail);
+    if (tail.isEmpty() || !platform::pathExists(path))
         return {};
-    return QFileInfo(tail).absoluteFilePath();
+    // QFileInfo would pass a relative name through UTF-8, losing the bytes that are not.
+    return QDir::cleanPath(nativetext::fromNative(platform::absolutePath(path)));
 }
 
 std::optional<Request> parse(const QString &tail, Grammar grammar)

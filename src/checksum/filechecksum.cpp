@@ -68,13 +68,14 @@ QString finalText(QFile &file, const ChecksumProgress &progress, const char *dig
 QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.isReadable())
-        throw couldNotOpen();
+    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     return fileChecksum(algorithm, file, progress);
 }
 
 QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress)
 {
+    if (!file.isOpen() || !file.isReadable())
+        throw couldNotOpen();
     QString result;
     switch (algorithm) {
     case HashAlgorithm::Md5: {

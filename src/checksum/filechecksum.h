@@ -22,5 +22,6 @@ using ChecksumProgress = std::function<bool(qint64 bytesRead)>;
 QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress &progress = {});
 
 // As above for a file already open for reading, which it reads to its end and closes; for
-// callers that open by the system's own form of the path.
+// callers that open by the system's own form of the path. A file that is not open for
+// reading counts as one that could not be opened.
 QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress = {});

@@ -1,8 +1,11 @@
 #include "checksumworker.h"
 
 #include "filechecksum.h"
+#include "nativetext.h"
+#include "platform.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &path)
 {
@@ -24,7 +27,13 @@ void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &p
         return true;
     };
     try {
-        const QString checksum = fileChecksum(algorithm, path, progress);
+        QFile file;
+        const int descriptor = platform::openForReading(nativetext::toNative(path));
+        // A file left closed fails as one that cannot be opened.
+        if (descriptor >= 0)
+            file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle);
+        const QString checksum = fileChecksum(algorithm, file, progress);
         emit finished(generation, checksum);
     } catch (const QString &error) {
         emit failed(generation, error);

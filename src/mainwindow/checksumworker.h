@@ -19,7 +19,8 @@ public:
     void setWanted(quint64 generation) { wanted.store(generation); }
 
     // Reports progress at most every ProgressInterval milliseconds, then exactly one of
-    // finished or failed; a computation that stops early reports nothing more.
+    // finished or failed; a computation that stops early reports nothing more. The path is
+    // native text, opened by the bytes it keeps.
     void compute(quint64 generation, int algorithm, const QString &path);
 
     static constexpr qint64 ProgressInterval = 50;

@@ -10,7 +10,9 @@
 #include "dialogoptions.h"
 #include "hashalgorithm.h"
 #include "listrecognition.h"
+#include "nativetext.h"
 #include "pastedchecksum.h"
+#include "pathfield.h"
 #include "platform.h"
 #include "resources.h"
 #include "versioncheck.h"
@@ -51,7 +53,7 @@ QString firstLocalPath(const QMimeData *data)
     if (!data || !data->hasFormat(QStringLiteral("text/uri-list")))
         return {};
     const QList<QUrl> urls = data->urls();
-    return urls.isEmpty() ? QString() : urls.first().toLocalFile();
+    return urls.isEmpty() ? QString() : pathfield::fromUrl(urls.first());
 }
 
 } // namespace
@@ -164,12 +166,13 @@ void MainWindow::calculateChecksum(const QString &path)
     }
     // A checksum list, however it arrives, is verified in a window of its own. A stream is
     // not looked into: reading it could wait for ever.
-    if (!platform::isStream(path.toStdString()) && checklist::isChecksumList(path)) {
+    if (!platform::isStream(nativetext::toNative(path)) && checklist::isChecksumList(path)) {
         ChecklistWindow::openList(path, this);
         return;
     }
 
-    ui->lineEditPath->setText(path);
+    keptPath = path;
+    ui->lineEditPath->setText(nativetext::forDisplay(path));
     const int algorithm = ui->comboBox->currentData().toInt();
     // Whatever still runs belongs to an older request: it stops, and its result is dropped.
     worker->setWanted(++generation);
@@ -181,7 +184,8 @@ void MainWindow::calculateChecksum(const QString &path)
 
     // Opening a FIFO without a writer would hold the worker for good, and a character
     // device such as /dev/zero never ends. Block devices are stored data and are read.
-    if (platform::isStream(path.toStdString())) {
+    const std::string nativePath = nativetext::toNative(path);
+    if (platform::isStream(nativePath)) {
         if (calculating)
             endCalculation();
         statusBar()->showMessage(tr("Not a regular file"));
@@ -190,8 +194,7 @@ void MainWindow::calculateChecksum(const QString &path)
         return;
     }
 
-    const QFileInfo info(path);
-    calculationSize = info.isFile() ? info.size() : -1;
+    calculationSize = platform::regularFileSize(nativePath);
     calculationRead = 0;
     calculationElapsed = 0;
     if (!progressPanel->isVisible())
@@ -363,27 +366,28 @@ void MainWindow::updateChecksumIn(const QString &)
 
 void MainWindow::lineEditEnter()
 {
-    calculateChecksum(ui->lineEditPath->text());
+    calculateChecksum(pathfield::toOpen(ui->lineEditPath->text(), keptPath));
 }
 
 void MainWindow::comboBoxChanged(int)
 {
-    calculateChecksum(ui->lineEditPath->text());
+    calculateChecksum(pathfield::toOpen(ui->lineEditPath->text(), keptPath));
 }
 
 void MainWindow::on_toolButtonFolder_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    // A dialog of the desktop's own hands the file over as a URL, which keeps its bytes.
+    const QUrl file = QFileDialog::getOpenFileUrl(
         this, tr("Select target file"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)),
         tr("All files") + QStringLiteral(" (*)"));
-    calculateChecksum(path);
+    calculateChecksum(pathfield::fromUrl(file));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QString path = firstLocalPath(event->mimeData());
-    if (!path.isEmpty() && QFileInfo::exists(path))
+    if (!path.isEmpty() && platform::pathExists(nativetext::toNative(path)))
         event->acceptProposedAction();
 }
 

@@ -30,7 +30,7 @@ public:
     void initialize();
     // Starts computing the checksum of the file at path on the worker thread, cancelling
     // any computation still running, and shows the verdict when the result arrives; an
-    // empty path only compares the two fields.
+    // empty path only compares the two fields. The path is native text (nativetext.h).
     void calculateChecksum(const QString &path);
     // Stops the running computation and says so; nothing of it reaches the fields.
     void cancelCalculation();
@@ -93,6 +93,8 @@ private:
 
     Ui::MainWindow *ui;
     QPoint dragPosition;
+    // The path last put in the Path field, as native text; the field shows it for display.
+    QString keptPath;
     QTimer timer;
     // The expected-checksum field before its latest change, and its text when the
     // algorithm was last matched to it.

@@ -49,6 +49,13 @@ bool pathExists(const std::string &path);
 // Opens a file, not a folder, for reading; the descriptor, or -1.
 int openForReading(const std::string &path);
 
+// The size in bytes of the regular file at path; -1 for anything else or nothing.
+long long regularFileSize(const std::string &path);
+
+// The path joined to the current folder unless it is absolute already; "." and ".." are
+// left in place under POSIX. The path itself on failure.
+std::string absolutePath(const std::string &path);
+
 // Loads the shared library of this base name ("kestrune-gui" is libkestrune-gui.so or
 // kestrune-gui.dll) as the program's run path finds it. Null on failure, with the
 // loader's own message in error.

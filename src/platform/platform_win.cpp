@@ -168,6 +168,27 @@ int openForReading(const std::string &path)
     return fd;
 }
 
+long long regularFileSize(const std::string &path)
+{
+    struct _stat64 status;
+    if (::_wstat64(fromUtf8(path).c_str(), &status) != 0 || !(status.st_mode & _S_IFREG))
+        return -1;
+    return status.st_size;
+}
+
+std::string absolutePath(const std::string &path)
+{
+    const std::wstring wide = fromUtf8(path);
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (wide.empty() || size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, &full[0], nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    return toUtf8(full.c_str(), static_cast<int>(length));
+}
+
 void *loadLibrary(const char *baseName, std::string &error)
 {
     // Only the program's own folder and the system's: never the current directory.

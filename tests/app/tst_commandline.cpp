@@ -1,8 +1,12 @@
 #include "commandline.h"
+#include "nativetext.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using commandline::Grammar;
 
@@ -53,6 +57,10 @@ void TestCommandLine::initTestCase()
     QFile(QStringLiteral("my file.txt")).open(QIODevice::WriteOnly);
     QDir().mkpath(QStringLiteral("sub"));
     QFile(QStringLiteral("sub/empty.txt")).open(QIODevice::WriteOnly);
+    // Named by bytes that are not UTF-8, which QFile would not keep.
+    const int fd = ::open("caf\xe9.bin", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
     commandline::setBoxPresenter([this](commandline::BoxIcon icon, const QString &title,
                                         const QString &text, Qt::TextFormat format) {
         boxes << Box{icon, title, text, format};
@@ -61,6 +69,8 @@ void TestCommandLine::initTestCase()
 
 void TestCommandLine::cleanupTestCase()
 {
+    // QTemporaryDir cannot remove it.
+    ::unlink("caf\xe9.bin");
     commandline::setBoxPresenter(nullptr);
     QDir::setCurrent(previousDir);
 }
@@ -179,13 +189,21 @@ void TestCommandLine::entryToOpen_data()
     QTest::newRow("quoted") << "\"empty.txt\"" << QString();
     QTest::newRow("trailing blank") << "empty.txt " << QString();
     QTest::newRow("switches") << "/a md5 /c x /f empty.txt" << QString();
+    const QString latin1 = nativetext::fromNative("caf\xe9.bin");
+    QTest::newRow("relative, not UTF-8") << latin1 << here + '/' + latin1;
+    QTest::newRow("relative through folders, not UTF-8")
+        << "./sub/../" + latin1 << here + '/' + latin1;
+    QTest::newRow("absolute, not UTF-8") << here + '/' + latin1 << here + '/' + latin1;
+    QTest::newRow("shown form, not UTF-8") << QStringLiteral("caf\ufffd.bin") << QString();
 }
 
 void TestCommandLine::entryToOpen()
 {
     QFETCH(QString, tail);
     QFETCH(QString, entry);
-    QCOMPARE(commandline::entryToOpen(tail), entry);
+    const QString opened = commandline::entryToOpen(tail);
+    QCOMPARE(opened, entry);
+    QCOMPARE(nativetext::toNative(opened), nativetext::toNative(entry));
 }
 
 void TestCommandLine::argumentBoxQuotesTailEscaped()

@@ -116,19 +116,29 @@ void TestFileChecksum::unreadable_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("algorithm");
-    QTest::newRow("folder md5") << QString() << 0;
-    QTest::newRow("folder sha1") << QString() << 1;
-    QTest::newRow("missing") << QStringLiteral("no such file") << 0;
-    QTest::newRow("missing, algorithm 4") << QStringLiteral("no such file") << 4;
+    // Handed over as a file that its caller could not open.
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("folder md5") << QString() << 0 << false;
+    QTest::newRow("folder sha1") << QString() << 1 << false;
+    QTest::newRow("missing") << QStringLiteral("no such file") << 0 << false;
+    QTest::newRow("missing, algorithm 4") << QStringLiteral("no such file") << 4 << false;
+    QTest::newRow("closed file md5") << QStringLiteral("closed.bin") << 0 << true;
+    QTest::newRow("closed file sha512") << QStringLiteral("closed.bin") << 3 << true;
 }
 
 void TestFileChecksum::unreadable()
 {
     QFETCH(QString, path);
     QFETCH(int, algorithm);
+    QFETCH(bool, closed);
     const QString target = path.isEmpty() ? dir.path() : dir.filePath(path);
     try {
-        fileChecksum(algorithm, target);
+        if (closed) {
+            QFile file(writeFile(path, "abc"));
+            fileChecksum(algorithm, file);
+        } else {
+            fileChecksum(algorithm, target);
+        }
         QFAIL("no exception");
     } catch (const QString &error) {
         QCOMPARE(error, QStringLiteral("Could not open file.."));

@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "filechecksum.h"
 #include "mainwindow.h"
+#include "nativetext.h"
 #include "resources.h"
 #include "settingsfixture.h"
 #include "versioncheck.h"
@@ -32,10 +33,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -60,6 +64,34 @@ QString md5sumOf(const QString &path)
     if (!process.waitForFinished(60000))
         return {};
     return QString::fromLatin1(process.readAllStandardOutput().left(32));
+}
+
+// The same for a file named by the system's own bytes, which QProcess would pass on as
+// UTF-8: the shell's printf writes them from octal escapes.
+QString md5sumOfNative(const QByteArray &path)
+{
+    QByteArray escaped;
+    for (const char byte : path)
+        escaped += '\\' + QByteArray::number(uchar(byte), 8).rightJustified(3, '0');
+    QProcess process;
+    process.start(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("exec md5sum -- \"$(printf '%1')\"").arg(QString::fromLatin1(escaped))});
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromLatin1(process.readAllStandardOutput().left(32));
+}
+
+// Qt's own file functions would take the name as UTF-8 and lose its other bytes.
+bool writeNativeFile(const QByteArray &path, const QByteArray &content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), std::size_t(content.size()))
+        == content.size();
+    return ::close(fd) == 0 && written;
 }
 
 bool createSparseFile(const QString &path, qint64 size)
@@ -105,6 +137,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -115,6 +148,8 @@ private slots:
     void readFailureClearsThePreviousResult();
     void drops_data();
     void drops();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
     void statusTipReplacesVerdict();
     void languageChangeEmptiesTheChecksums();
     void opacityMenuIndex_data();
@@ -166,6 +201,9 @@ private:
     // Far longer than any test waits; computations on it end by a cancel.
     QString hugePath;
     std::unique_ptr<MainWindow> window;
+    // Entries named by bytes that are not UTF-8, which QTemporaryDir cannot remove; the
+    // folders after their contents.
+    QList<QByteArray> nativeEntries;
 };
 
 void TestMainWindow::initTestCase()
@@ -186,6 +224,12 @@ void TestMainWindow::initTestCase()
     QCOMPARE(largeMd5.size(), 32);
     hugePath = dir.filePath(QStringLiteral("huge.img"));
     QVERIFY(createSparseFile(hugePath, 64ll << 30));
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    for (const QByteArray &entry : std::as_const(nativeEntries))
+        QVERIFY(::remove(entry.constData()) == 0 || errno == ENOENT);
 }
 
 void TestMainWindow::init()
@@ -419,6 +463,82 @@ void TestMainWindow::drops()
     QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
     QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), urls.first().toLocalFile());
     QCOMPARE(window->statusBar()->currentMessage(), message);
+}
+
+void TestMainWindow::namesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("how");
+
+    const QByteArray latin1("caf\xe9.bin");
+    const QString latin1Shown = QStringLiteral("caf\ufffd.bin");
+    const QByteArray inFolder("d\xe9j\xe0/x.bin");
+    const QString inFolderShown = QStringLiteral("d\ufffdj\ufffd/x.bin");
+    QTest::newRow("opened") << latin1 << latin1Shown << "open";
+    QTest::newRow("dropped") << latin1 << latin1Shown << "drop";
+    QTest::newRow("opened again by Return") << latin1 << latin1Shown << "return";
+    QTest::newRow("in a folder so named, opened") << inFolder << inFolderShown << "open";
+    QTest::newRow("in a folder so named, dropped") << inFolder << inFolderShown << "drop";
+    QTest::newRow("UTF-8, dropped")
+        << QByteArray("caf\xc3\xa9.bin") << QStringLiteral("caf\u00e9.bin") << "drop";
+}
+
+// The file is read by the bytes the system gave; only the Path field shows U+FFFD.
+void TestMainWindow::namesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, how);
+
+    const QByteArray native = QFile::encodeName(dir.path()) + '/' + name;
+    nativeEntries.prepend(native);
+    if (name.contains('/')) {
+        const QByteArray folder = native.left(native.lastIndexOf('/'));
+        ::mkdir(folder.constData(), 0755);
+        nativeEntries.append(folder);
+    }
+    QVERIFY(writeNativeFile(native, "contents of " + name));
+    const QString expected = md5sumOfNative(native);
+    QCOMPARE(expected.size(), 32);
+    // The name as shown names nothing.
+    if (shown.contains(QChar::ReplacementCharacter))
+        QVERIFY(!QFileInfo::exists(dir.filePath(shown)));
+
+    window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    const QString path = nativetext::fromNative(native.toStdString());
+    if (how == QLatin1String("drop")) {
+        QMimeData data;
+        // As a file manager writes it: each byte that is not plain ASCII percent-encoded.
+        data.setData(QStringLiteral("text/uri-list"),
+                     "file://" + native.toPercentEncoding("/") + "\r\n");
+        QGroupBox *group = child<QGroupBox>(window.get(), "groupBox");
+        const QPoint where = group->rect().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group, &drop);
+    } else {
+        window->calculateChecksum(path);
+    }
+    // The size was found: the bar measures against it rather than running busy.
+    QCOMPARE(progressBar()->maximum(), 100);
+    QVERIFY(calculated());
+    if (how == QLatin1String("return")) {
+        child<QLineEdit>(window.get(), "lineEditCheckSumOut")->clear();
+        QTest::keyClick(child<QLineEdit>(window.get(), "lineEditPath"), Qt::Key_Return);
+        QVERIFY(calculated());
+        QCOMPARE(started.size(), 2);
+    }
+
+    QCOMPARE(started.size() > 0 ? started.last().first().toString() : QString(), path);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), dir.path() + '/' + shown);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), expected);
+    checkVerdict(Incomplete);
 }
 
 void TestMainWindow::statusTipReplacesVerdict()
@@ -861,7 +981,14 @@ void TestMainWindow::streamsAreRefused_data()
         QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
         ::close(fd);
     }
+    const QByteArray oddFifo = QFile::encodeName(dir.path()) + "/fifo\xe9";
+    if (!nativeEntries.contains(oddFifo)) {
+        QVERIFY(::mkfifo(oddFifo.constData(), 0600) == 0);
+        nativeEntries.prepend(oddFifo);
+    }
     QTest::newRow("FIFO without a writer") << fifo;
+    QTest::newRow("FIFO named by bytes that are not UTF-8")
+        << nativetext::fromNative(oddFifo.toStdString());
     QTest::newRow("socket") << socketPath;
     QTest::newRow("endless character device") << QStringLiteral("/dev/zero");
 }
@@ -876,7 +1003,7 @@ void TestMainWindow::streamsAreRefused()
     window->calculateChecksum(path);
     QVERIFY(!window->isCalculating());
     QCOMPARE(started.size(), 0);
-    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), path);
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), nativetext::forDisplay(path));
     QVERIFY(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text().isEmpty());
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Not a regular file"));
     QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#33a"));
