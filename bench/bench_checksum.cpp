@@ -85,8 +85,13 @@ void feed(benchmark::State &state, const char *path)
 }
 
 template<typename Digest, typename Function>
-void registerAll(const char *algorithm, compress::PathList<Function> paths)
+void registerAll(const char *algorithm, compress::PathList<Function> paths, Function chosen)
 {
+    for (const auto &path : paths) {
+        if (path.function == chosen)
+            std::printf("%s: %s is the path taken without KESTRUNE_HASH_PATH\n",
+                        algorithm, path.name);
+    }
     for (const auto &path : paths) {
         if (!path.supported()) {
             std::printf("%s/%s skipped: the processor lacks %s\n", algorithm, path.name,
@@ -108,10 +113,10 @@ int main(int argc, char **argv)
     if (coreHertz() > 0)
         std::printf("core clock %.2f GHz (timed chain of dependent additions)\n",
                     coreHertz() / 1e9);
-    registerAll<Md5Digest>("md5", compress::md5Paths());
-    registerAll<Sha1Digest>("sha1", compress::sha1Paths());
-    registerAll<Sha256Digest>("sha256", compress::sha256Paths());
-    registerAll<Sha512Digest>("sha512", compress::sha512Paths());
+    registerAll<Md5Digest>("md5", compress::md5Paths(), compress::md5For(nullptr));
+    registerAll<Sha1Digest>("sha1", compress::sha1Paths(), compress::sha1For(nullptr));
+    registerAll<Sha256Digest>("sha256", compress::sha256Paths(), compress::sha256For(nullptr));
+    registerAll<Sha512Digest>("sha512", compress::sha512Paths(), compress::sha512For(nullptr));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,10 +8,11 @@
 # them: ksv forced to its vector paths against openssl told (OPENSSL_ia32cap) that the
 # extensions are missing.
 #
-#   bench/compare.sh [-k KSV] [-f FILE] [-n RUNS]
+#   bench/compare.sh [-k KSV] [-f FILE] [-n RUNS] [-a ALGORITHMS]
 #     -k KSV   the ksv binary (default: build-perf/bin/ksv, else build/bin/ksv)
 #     -f FILE  the 1 GiB file to use, made there if missing (default: in a temporary folder)
 #     -n RUNS  timed runs of each command (default 7), after one warm-up each
+#     -a LIST  the algorithms to time, comma-separated (default md5,sha1,sha256,sha512)
 #
 # Needs bash, awk, openssl, md5sum, sha1sum, sha256sum, sha512sum and GNU time
 # (/usr/bin/time, Debian: time).
@@ -22,14 +23,25 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 ksv=""
 file=""
 runs=7
-while getopts "k:f:n:h" opt; do
+algorithms=md5,sha1,sha256,sha512
+while getopts "k:f:n:a:h" opt; do
     case $opt in
     k) ksv=$OPTARG ;;
     f) file=$OPTARG ;;
     n) runs=$OPTARG ;;
-    *) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    a) algorithms=$OPTARG ;;
+    *) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
+for algorithm in ${algorithms//,/ }; do
+    case $algorithm in
+    md5 | sha1 | sha256 | sha512) ;;
+    *) echo "unknown algorithm: $algorithm (md5, sha1, sha256 or sha512)" >&2; exit 2 ;;
+    esac
+done
+wanted() {
+    [[ ",$algorithms," == *",$1,"* ]]
+}
 if [ -z "$ksv" ]; then
     for candidate in "$here/build-perf/bin/ksv" "$here/build/bin/ksv"; do
         [ -x "$candidate" ] && { ksv=$candidate; break; }
@@ -56,10 +68,16 @@ head -c 1048576 /dev/urandom >"$small"
 cat "$file" >/dev/null
 cat "$file" >/dev/null
 
-md5=$(md5sum "$file" | cut -d' ' -f1)
-sha1=$(sha1sum "$file" | cut -d' ' -f1)
-sha256=$(sha256sum "$file" | cut -d' ' -f1)
-sha512=$(sha512sum "$file" | cut -d' ' -f1)
+# The checksums ksv must confirm, from the reference tools.
+declare -A sums smallSums
+for algorithm in ${algorithms//,/ }; do
+    sums[$algorithm]=$("${algorithm}sum" "$file" | cut -d' ' -f1)
+    smallSums[$algorithm]=$("${algorithm}sum" "$small" | cut -d' ' -f1)
+done
+md5=${sums[md5]:-}
+sha1=${sums[sha1]:-}
+sha256=${sums[sha256]:-}
+sha512=${sums[sha512]:-}
 
 # Wall seconds of one run; fails the script when the command fails.
 wall() {
@@ -103,28 +121,42 @@ echo "ksv: $ksv"
 echo "file: $file (1 GiB, cached)"
 echo "hash path: ${KESTRUNE_HASH_PATH:-(fastest)}"
 echo
-compare "md5  vs openssl dgst -md5" "$ksv" /a md5 /c "$md5" /f "$file" -- openssl dgst -md5 "$file"
-compare "md5  vs md5sum" "$ksv" /a md5 /c "$md5" /f "$file" -- md5sum "$file"
-compare "sha1 vs openssl dgst -sha1" "$ksv" /a sha1 /c "$sha1" /f "$file" -- openssl dgst -sha1 "$file"
-compare "sha1 vs sha1sum" "$ksv" /a sha1 /c "$sha1" /f "$file" -- sha1sum "$file"
-compare "sha256 vs openssl dgst -sha256" "$ksv" /a sha256 /c "$sha256" /f "$file" \
-    -- openssl dgst -sha256 "$file"
-compare "sha256 vs sha256sum" "$ksv" /a sha256 /c "$sha256" /f "$file" -- sha256sum "$file"
-compare "sha512 vs openssl dgst -sha512" "$ksv" /a sha512 /c "$sha512" /f "$file" \
-    -- openssl dgst -sha512 "$file"
-compare "sha512 vs sha512sum" "$ksv" /a sha512 /c "$sha512" /f "$file" -- sha512sum "$file"
+if wanted md5; then
+    compare "md5  vs openssl dgst -md5" "$ksv" /a md5 /c "$md5" /f "$file" -- openssl dgst -md5 "$file"
+    compare "md5  vs md5sum" "$ksv" /a md5 /c "$md5" /f "$file" -- md5sum "$file"
+fi
+if wanted sha1; then
+    compare "sha1 vs openssl dgst -sha1" "$ksv" /a sha1 /c "$sha1" /f "$file" \
+        -- openssl dgst -sha1 "$file"
+    compare "sha1 vs sha1sum" "$ksv" /a sha1 /c "$sha1" /f "$file" -- sha1sum "$file"
+fi
+if wanted sha256; then
+    compare "sha256 vs openssl dgst -sha256" "$ksv" /a sha256 /c "$sha256" /f "$file" \
+        -- openssl dgst -sha256 "$file"
+    compare "sha256 vs sha256sum" "$ksv" /a sha256 /c "$sha256" /f "$file" -- sha256sum "$file"
+fi
+if wanted sha512; then
+    compare "sha512 vs openssl dgst -sha512" "$ksv" /a sha512 /c "$sha512" /f "$file" \
+        -- openssl dgst -sha512 "$file"
+    compare "sha512 vs sha512sum" "$ksv" /a sha512 /c "$sha512" /f "$file" -- sha512sum "$file"
+fi
 
 # openssl reads the SHA bit from the second word of OPENSSL_ia32cap (cpuid leaf 7, ebx bit 29).
-if grep -qw sha_ni /proc/cpuinfo 2>/dev/null && [ -z "${KESTRUNE_HASH_PATH:-}" ]; then
+if grep -qw sha_ni /proc/cpuinfo 2>/dev/null && [ -z "${KESTRUNE_HASH_PATH:-}" ] \
+    && { wanted sha1 || wanted sha256; }; then
     echo
     echo "as without the SHA extensions" \
         "(ksv: KESTRUNE_HASH_PATH=avx512,avx2; openssl: OPENSSL_ia32cap=:~0x20000000):"
     nosha=(env KESTRUNE_HASH_PATH=avx512,avx2 "$ksv")
     opensslNoSha=(env OPENSSL_ia32cap=:~0x20000000 openssl)
-    compare "sha1 vs openssl dgst -sha1" "${nosha[@]}" /a sha1 /c "$sha1" /f "$file" \
-        -- "${opensslNoSha[@]}" dgst -sha1 "$file"
-    compare "sha256 vs openssl dgst -sha256" "${nosha[@]}" /a sha256 /c "$sha256" /f "$file" \
-        -- "${opensslNoSha[@]}" dgst -sha256 "$file"
+    if wanted sha1; then
+        compare "sha1 vs openssl dgst -sha1" "${nosha[@]}" /a sha1 /c "$sha1" /f "$file" \
+            -- "${opensslNoSha[@]}" dgst -sha1 "$file"
+    fi
+    if wanted sha256; then
+        compare "sha256 vs openssl dgst -sha256" "${nosha[@]}" /a sha256 /c "$sha256" /f "$file" \
+            -- "${opensslNoSha[@]}" dgst -sha256 "$file"
+    fi
 fi
 
 echo
@@ -132,16 +164,11 @@ peak() {
     /usr/bin/time -f '%M' -o "$tmp/peak" "$@" >/dev/null 2>&1 || true
     tail -1 "$tmp/peak"
 }
-small_md5=$(md5sum "$small" | cut -d' ' -f1)
-small_sha1=$(sha1sum "$small" | cut -d' ' -f1)
-small_sha256=$(sha256sum "$small" | cut -d' ' -f1)
-small_sha512=$(sha512sum "$small" | cut -d' ' -f1)
-printf 'peak memory (KiB)   md5: 1 MiB %s, 1 GiB %s   sha1: 1 MiB %s, 1 GiB %s\n' \
-    "$(peak "$ksv" /a md5 /c "$small_md5" /f "$small")" "$(peak "$ksv" /a md5 /c "$md5" /f "$file")" \
-    "$(peak "$ksv" /a sha1 /c "$small_sha1" /f "$small")" "$(peak "$ksv" /a sha1 /c "$sha1" /f "$file")"
-printf 'peak memory (KiB)   sha256: 1 MiB %s, 1 GiB %s   sha512: 1 MiB %s, 1 GiB %s\n' \
-    "$(peak "$ksv" /a sha256 /c "$small_sha256" /f "$small")" "$(peak "$ksv" /a sha256 /c "$sha256" /f "$file")" \
-    "$(peak "$ksv" /a sha512 /c "$small_sha512" /f "$small")" "$(peak "$ksv" /a sha512 /c "$sha512" /f "$file")"
+for algorithm in ${algorithms//,/ }; do
+    printf 'peak memory (KiB)   %-6s  1 MiB %s, 1 GiB %s\n' "$algorithm" \
+        "$(peak "$ksv" /a "$algorithm" /c "${smallSums[$algorithm]}" /f "$small")" \
+        "$(peak "$ksv" /a "$algorithm" /c "${sums[$algorithm]}" /f "$file")"
+done
 
 # Start-up and many small files: what a script pays that calls ksv once per file. ksv
 # against md5sum on an empty file, STARTUP_RUNS interleaved pairs (default 200); a loop

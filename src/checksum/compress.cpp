@@ -4,6 +4,7 @@
 #include "x86paths.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -56,6 +57,10 @@ const Path<Sha512Function> sha512Table[] = {
 #endif
 };
 
+// measureQuickest keeps the timings of this many paths.
+constexpr std::size_t MostPaths = 8;
+static_assert(sizeof md5Table / sizeof md5Table[0] <= MostPaths);
+
 // The next name of a comma-separated list, spaces around it dropped; false at the end.
 bool nextName(const char *&p, const char *&name, std::size_t &length)
 {
@@ -73,8 +78,87 @@ bool nextName(const char *&p, const char *&name, std::size_t &length)
     return true;
 }
 
+// Enough blocks that one timing lasts microseconds (over ten thousand cycles), little
+// enough that timing every path costs a tenth of a millisecond or so.
+constexpr std::size_t SampleBytes = 4096;
+// Interleaved so that a clock that speeds up or a neighbour that starts meanwhile affects
+// every path alike; the first round only warms up.
+constexpr int TimingRounds = 6;
+
+template<typename Word>
+double secondsFor(void (*function)(Word *, const unsigned char *, std::size_t),
+                  const unsigned char *data, std::size_t blocks)
+{
+    Word state[8] = {};
+    const auto start = std::chrono::steady_clock::now();
+    function(state, data, blocks);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count();
+}
+
+// The quickest path the processor runs, each timed on the same sample; the least of a
+// path's rounds counts, so a round the system interrupted does not.
 template<typename Function>
-Function choose(PathList<Function> paths, const char *request)
+Function measureQuickest(PathList<Function> paths, std::size_t blockBytes)
+{
+    static const unsigned char sample[SampleBytes] = {};
+    double seconds[MostPaths];
+    std::size_t supported = 0;
+    for (std::size_t i = 0; i < paths.count; ++i) {
+        seconds[i] = paths.first[i].supported() ? 1e9 : -1;
+        supported += seconds[i] > 0;
+    }
+    if (supported > 1) {
+        for (int round = 0; round < TimingRounds; ++round) {
+            for (std::size_t i = 0; i < paths.count; ++i) {
+                if (seconds[i] < 0)
+                    continue;
+                const double s = secondsFor(paths.first[i].function, sample,
+                                            SampleBytes / blockBytes);
+                if (round > 0 && s < seconds[i])
+                    seconds[i] = s;
+            }
+        }
+    }
+    return paths.first[quickest(seconds, paths.count)].function;
+}
+
+Md5Function measuredMd5()
+{
+    static const Md5Function quickestPath = measureQuickest(md5Paths(), 64);
+    return quickestPath;
+}
+
+// The last path of the table the processor runs.
+template<typename Function>
+Function lastSupported(PathList<Function> paths)
+{
+    Function last = paths.first->function;
+    for (const auto &path : paths) {
+        if (path.supported())
+            last = path.function;
+    }
+    return last;
+}
+
+Sha1Function lastSha1()
+{
+    return lastSupported(sha1Paths());
+}
+
+Sha256Function lastSha256()
+{
+    return lastSupported(sha256Paths());
+}
+
+Sha512Function lastSha512()
+{
+    return lastSupported(sha512Paths());
+}
+
+// The named path, else the algorithm's default, which may be timed: only when needed.
+template<typename Function>
+Function choose(PathList<Function> paths, const char *request, Function (*byDefault)())
 {
     // Earlier names in the request win, so walk the request rather than the table.
     const char *name;
@@ -86,12 +170,7 @@ Function choose(PathList<Function> paths, const char *request)
                 return path.function;
         }
     }
-    Function fastest = paths.first->function;
-    for (const auto &path : paths) {
-        if (path.supported())
-            fastest = path.function;
-    }
-    return fastest;
+    return byDefault();
 }
 
 std::atomic<Md5Function> &activeMd5()
@@ -120,6 +199,21 @@ std::atomic<Sha512Function> &activeSha512()
 
 } // namespace
 
+std::size_t quickest(const double *seconds, std::size_t count)
+{
+    double least = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seconds[i] >= 0 && (least < 0 || seconds[i] < least))
+            least = seconds[i];
+    }
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seconds[i] >= 0 && seconds[i] <= least * (1 + TieMargin))
+            chosen = i;
+    }
+    return chosen;
+}
+
 PathList<Md5Function> md5Paths()
 {
     return {md5Table, sizeof md5Table / sizeof md5Table[0]};
@@ -142,22 +236,22 @@ PathList<Sha512Function> sha512Paths()
 
 Md5Function md5For(const char *request)
 {
-    return choose(md5Paths(), request);
+    return choose(md5Paths(), request, measuredMd5);
 }
 
 Sha1Function sha1For(const char *request)
 {
-    return choose(sha1Paths(), request);
+    return choose(sha1Paths(), request, lastSha1);
 }
 
 Sha256Function sha256For(const char *request)
 {
-    return choose(sha256Paths(), request);
+    return choose(sha256Paths(), request, lastSha256);
 }
 
 Sha512Function sha512For(const char *request)
 {
-    return choose(sha512Paths(), request);
+    return choose(sha512Paths(), request, lastSha512);
 }
 
 Md5Function md5()

@@ -41,14 +41,26 @@ struct PathList
     const Path<Function> *end() const { return first + count; }
 };
 
-// Every path built into this program, the portable one first, the fastest last.
+// Every path built into this program, the portable one first, the one expected fastest last.
 PathList<Md5Function> md5Paths();
 PathList<Sha1Function> sha1Paths();
 PathList<Sha256Function> sha256Paths();
 PathList<Sha512Function> sha512Paths();
 
+// Without a request, SHA-1 and SHA-2 take the last path of their list that the processor
+// runs. MD5 times its paths once, on first use, and takes the quickest: its rounds are one
+// chain of dependent steps, and its avx512 path runs that chain in vector registers, where
+// a rotate takes one cycle on some processors and two on others, which makes it slower
+// there than the portable path. The other vector paths work beside scalar rounds.
+
+// The path to take, given how long each one took on the same work (negative for a path
+// not timed). Within TieMargin of the quickest counts as a tie, which the later path (the
+// one expected faster) wins; nothing timed gives the first.
+std::size_t quickest(const double *seconds, std::size_t count);
+constexpr double TieMargin = 0.01;
+
 // Names the paths to use, as a comma-separated list: each algorithm takes the first named
-// path it has and the processor runs, else its fastest. "portable" names every portable one.
+// path it has and the processor runs, else its default. "portable" names every portable one.
 constexpr const char PathVariable[] = "KESTRUNE_HASH_PATH";
 
 // The path a request (the variable's form; null for none) gives on this processor.

@@ -204,7 +204,7 @@ bool runs(compress::PathList<Function> paths, const QString &name)
 }
 
 template<typename Function>
-QString fastest(compress::PathList<Function> paths)
+QString lastSupported(compress::PathList<Function> paths)
 {
     QString name;
     for (const auto &p : paths) {
@@ -214,13 +214,15 @@ QString fastest(compress::PathList<Function> paths)
     return name;
 }
 
-// "a>b>c": the first of these this processor runs, "fastest" standing for the fastest.
+// "a>b>c": the first of these this processor runs, "default" standing for the path a
+// request naming none of the algorithm's paths gives.
 template<typename Function>
-QString expectedPath(compress::PathList<Function> paths, const QString &choices)
+QString expectedPath(compress::PathList<Function> paths, const QString &defaultPath,
+                     const QString &choices)
 {
     for (const QString &name : choices.split(QLatin1Char('>'))) {
-        if (name == QLatin1String("fastest"))
-            return fastest(paths);
+        if (name == QLatin1String("default"))
+            return defaultPath;
         if (runs(paths, name))
             return name;
     }
@@ -249,6 +251,8 @@ private slots:
     void digestsOnEachPath();
     void request_data();
     void request();
+    void quickest_data();
+    void quickest();
 
 private:
     void addPathRows(bool portableToo);
@@ -558,49 +562,83 @@ void TestCompressPaths::request_data()
     QTest::addColumn<bool>("isNull");
     QTest::addColumn<QStringList>("expected"); // md5, sha1, sha256, sha512
     const auto all = [](const char *choice) { return QStringList(4, QLatin1String(choice)); };
-    QTest::newRow("unset") << QByteArray() << true << all("fastest");
-    QTest::newRow("empty") << QByteArray("") << false << all("fastest");
+    QTest::newRow("unset") << QByteArray() << true << all("default");
+    QTest::newRow("empty") << QByteArray("") << false << all("default");
     QTest::newRow("portable") << QByteArray("portable") << false << all("portable");
     QTest::newRow("spaces and commas") << QByteArray(" ,portable , ") << false << all("portable");
     QTest::newRow("first named wins") << QByteArray("portable,avx512,avx2") << false
                                       << all("portable");
     QTest::newRow("one per algorithm")
         << QByteArray("ssse3, avx512") << false
-        << QStringList{"avx512>fastest", "ssse3>avx512>fastest", "fastest", "avx512>fastest"};
+        << QStringList{"avx512>default", "ssse3>avx512>default", "default", "avx512>default"};
     QTest::newRow("other algorithm's name")
         << QByteArray("avx2") << false
-        << QStringList{"fastest", "avx2>fastest", "avx2>fastest", "avx2>fastest"};
+        << QStringList{"default", "avx2>default", "avx2>default", "avx2>default"};
     QTest::newRow("fast then portable")
         << QByteArray("avx2, ssse3, portable") << false
         << QStringList{"portable", "avx2>ssse3>portable", "avx2>portable", "avx2>portable"};
     QTest::newRow("shared name")
         << QByteArray("avx512") << false
-        << QStringList{"avx512>fastest", "avx512>fastest", "fastest", "avx512>fastest"};
+        << QStringList{"avx512>default", "avx512>default", "default", "avx512>default"};
     QTest::newRow("shani")
         << QByteArray("shani") << false
-        << QStringList{"fastest", "shani>fastest", "shani>fastest", "fastest"};
+        << QStringList{"default", "shani>default", "shani>default", "default"};
     QTest::newRow("shani, else portable")
         << QByteArray("shani,portable") << false
         << QStringList{"portable", "shani>portable", "shani>portable", "portable"};
-    QTest::newRow("unknown name") << QByteArray("turbo") << false << all("fastest");
-    QTest::newRow("prefix is not a name") << QByteArray("port,avx") << false << all("fastest");
-    QTest::newRow("case counts") << QByteArray("PORTABLE") << false << all("fastest");
+    QTest::newRow("unknown name") << QByteArray("turbo") << false << all("default");
+    QTest::newRow("prefix is not a name") << QByteArray("port,avx") << false << all("default");
+    QTest::newRow("case counts") << QByteArray("PORTABLE") << false << all("default");
 }
 
+// MD5's default is the path timed quickest (see quickest below for the rule), the other
+// algorithms' the last they run.
 void TestCompressPaths::request()
 {
     QFETCH(QByteArray, request);
     QFETCH(bool, isNull);
     QFETCH(QStringList, expected);
     const char *text = isNull ? nullptr : request.constData();
+    const QString md5Default = nameOf(compress::md5Paths(), compress::md5For(nullptr));
+    QVERIFY(runs(compress::md5Paths(), md5Default));
     QCOMPARE(nameOf(compress::md5Paths(), compress::md5For(text)),
-             expectedPath(compress::md5Paths(), expected[0]));
+             expectedPath(compress::md5Paths(), md5Default, expected[0]));
     QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1For(text)),
-             expectedPath(compress::sha1Paths(), expected[1]));
+             expectedPath(compress::sha1Paths(), lastSupported(compress::sha1Paths()),
+                          expected[1]));
     QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256For(text)),
-             expectedPath(compress::sha256Paths(), expected[2]));
+             expectedPath(compress::sha256Paths(), lastSupported(compress::sha256Paths()),
+                          expected[2]));
     QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512For(text)),
-             expectedPath(compress::sha512Paths(), expected[3]));
+             expectedPath(compress::sha512Paths(), lastSupported(compress::sha512Paths()),
+                          expected[3]));
+}
+
+// The choice among timed paths, on made-up timings; -1 marks a path not timed.
+void TestCompressPaths::quickest_data()
+{
+    QTest::addColumn<QList<double>>("seconds");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("only the portable path") << QList<double>{2.0} << 0;
+    QTest::newRow("later quicker") << QList<double>{2.0, 1.0} << 1;
+    QTest::newRow("earlier quicker") << QList<double>{4.5, 6.2} << 0;
+    QTest::newRow("quickest in the middle") << QList<double>{3.0, 1.0, 2.0} << 1;
+    QTest::newRow("tie goes to the later") << QList<double>{1.0, 1.0} << 1;
+    QTest::newRow("within the margin is a tie") << QList<double>{1.0, 1.009} << 1;
+    QTest::newRow("past the margin is not") << QList<double>{1.0, 1.02} << 0;
+    QTest::newRow("margin measured from the quickest")
+        << QList<double>{1.0, 1.005, 1.5, 1.009, 1.011} << 3;
+    QTest::newRow("paths not timed are passed over") << QList<double>{-1.0, 3.0, -1.0} << 1;
+    QTest::newRow("the last not timed") << QList<double>{5.0, 4.0, -1.0} << 1;
+    QTest::newRow("a clock too coarse to tell") << QList<double>{0.0, 0.0, 0.0} << 2;
+    QTest::newRow("nothing timed") << QList<double>{-1.0, -1.0} << 0;
+}
+
+void TestCompressPaths::quickest()
+{
+    QFETCH(QList<double>, seconds);
+    QFETCH(int, expected);
+    QCOMPARE(int(compress::quickest(seconds.constData(), std::size_t(seconds.size()))), expected);
 }
 
 QTEST_APPLESS_MAIN(TestCompressPaths)
