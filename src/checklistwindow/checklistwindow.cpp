@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -144,7 +145,12 @@ void ChecklistWindow::fillTable()
         auto *size = new QTableWidgetItem;
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->tableWidget->setItem(row, SizeColumn, size);
-        ui->tableWidget->setItem(row, VerdictColumn, new QTableWidgetItem);
+        // The table's text is of normal weight; the verdicts stand out.
+        auto *verdict = new QTableWidgetItem;
+        QFont bold;
+        bold.setBold(true);
+        verdict->setFont(bold);
+        ui->tableWidget->setItem(row, VerdictColumn, verdict);
     }
     counts[std::size_t(Verdict::Waiting)] = int(rows.size());
     ui->progressBar->setRange(0, int(rows.size()));

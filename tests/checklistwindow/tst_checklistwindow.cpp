@@ -44,6 +44,7 @@ private slots:
     void cancelStopsCleanly();
     void closingDuringARunEndsPromptly();
     void unreadableList();
+    void tabLeavesTheTable();
 
 private:
     QString writeList(const QByteArray &content, const QString &name = QStringLiteral("list.md5"));
@@ -236,6 +237,32 @@ void TestChecklistWindow::unreadableList()
     QCOMPARE(window.rowCount(), 0);
     QVERIFY(!window.isRunning());
     QCOMPARE(window.summary(), QStringLiteral("The list could not be read."));
+}
+
+void TestChecklistWindow::tabLeavesTheTable()
+{
+    const QString list = writeList(md5Line("a", "a") + md5Line("b", "b") + md5Line("c", "c"));
+    ChecklistWindow window(list);
+    QSignalSpy finished(&window, &ChecklistWindow::finished);
+    QTRY_COMPARE(finished.count(), 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTableWidget *rows = table(window);
+    auto *filter = window.findChild<QCheckBox *>(QStringLiteral("checkBoxProblemsOnly"));
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"));
+    rows->setFocus();
+    rows->setCurrentCell(0, 0);
+    // The arrows still walk the rows; Tab goes on to the next control, not the next cell.
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentRow(), 1);
+    const QList<QWidget *> order{filter, close, rows};
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QTest::keyClick(rows, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), close);
 }
 
 QTEST_MAIN(TestChecklistWindow)
