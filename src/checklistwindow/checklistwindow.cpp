@@ -2,6 +2,7 @@
 #include "ui_checklistwindow.h"
 
 #include "checksumsmatch.h"
+#include "datasize.h"
 #include "linereader.h"
 #include "verifierpool.h"
 
@@ -187,8 +188,13 @@ void ChecklistWindow::showRow(int row)
         verdict->setIcon(QIcon());
         break;
     }
+    // A row that ended without reading its file has no size; a dash says it is not forgotten.
+    QString size;
     if (entry.size >= 0)
-        ui->tableWidget->item(row, SizeColumn)->setText(locale().formattedDataSize(entry.size));
+        size = datasize::text(locale(), entry.size);
+    else if (entry.verdict != Verdict::Waiting)
+        size = QStringLiteral("–");
+    ui->tableWidget->item(row, SizeColumn)->setText(size);
     updateRowVisibility(row);
 }
 

@@ -121,7 +121,7 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     good.close();
     QFile bad(dir.filePath(QStringLiteral("bad.iso")));
     QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("changed");
+    bad.write(QByteArray(1536, 'x'));
     bad.close();
     const QString list = writeList(md5Line("good content", "sub/good.iso")
                                    + md5Line("original", "bad.iso")
@@ -144,7 +144,9 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     QCOMPARE(rows->item(0, 3)->text(), QStringLiteral("Valid"));
     QCOMPARE(rows->item(1, 3)->text(), QStringLiteral("Invalid"));
     QCOMPARE(rows->item(2, 3)->text(), QStringLiteral("Missing"));
-    QCOMPARE(rows->item(2, 2)->text(), QString());
+    // One decimal, as the main window gives sizes; a file never read has no size.
+    QCOMPARE(rows->item(1, 2)->text(), QStringLiteral("1.5 KiB"));
+    QCOMPARE(rows->item(2, 2)->text(), QStringLiteral("–"));
     for (int row = 0; row < 3; ++row)
         QVERIFY(!rows->item(row, 3)->icon().isNull());
 
