@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -45,6 +48,8 @@ private slots:
     void closingDuringARunEndsPromptly();
     void unreadableList();
     void tabLeavesTheTable();
+    void placement_data();
+    void placement();
 
 private:
     QString writeList(const QByteArray &content, const QString &name = QStringLiteral("list.md5"));
@@ -265,6 +270,51 @@ void TestChecklistWindow::tabLeavesTheTable()
     }
     QTest::keyClick(rows, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), close);
+}
+
+void TestChecklistWindow::placement_data()
+{
+    QTest::addColumn<bool>("parentShown");
+    QTest::addColumn<bool>("parentPlacedLate");
+    QTest::newRow("over its parent") << true << false;
+    // What the window manager does with a window just mapped: it moves it before it is
+    // exposed, as with a list given at start-up.
+    QTest::newRow("parent placed after being shown") << true << true;
+    QTest::newRow("hidden parent") << false << false;
+}
+
+void TestChecklistWindow::placement()
+{
+    QFETCH(bool, parentShown);
+    QFETCH(bool, parentPlacedLate);
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.resize(200, 100);
+    // Off the screen's centre either way, so that a window centred on the screen is told
+    // apart from one centred over the parent; near enough that neither has to be pulled
+    // back onto the screen.
+    const QPoint first = available.center() + QPoint(-30, -40);
+    const QPoint placed = available.center() + QPoint(30, 40);
+    parent.move(first - QPoint(100, 50));
+    if (parentShown) {
+        parent.show();
+        if (!parentPlacedLate)
+            QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+
+    const QString list = writeList(md5Line("a", "a"));
+    ChecklistWindow *window = ChecklistWindow::openList(list, &parent);
+    if (parentPlacedLate)
+        parent.move(placed - QPoint(100, 50));
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(available.contains(window->frameGeometry()));
+    const QPoint expected = parentShown ? parent.frameGeometry().center() : available.center();
+    // Within the frame a window gets only once it is shown.
+    const QPoint off = window->frameGeometry().center() - expected;
+    QVERIFY2(off.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    window->close();
 }
 
 QTEST_MAIN(TestChecklistWindow)
