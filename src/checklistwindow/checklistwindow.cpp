@@ -119,14 +119,8 @@ void ChecklistWindow::placeAndShow()
         QRect frame = frameGeometry();
         // The window manager frames a window only once it is shown; the parent's frame is
         // the best guess at its own.
-        if (over && frame == geometry()) {
-            const QRect parentFrame = over->frameGeometry();
-            const QRect parentInside = over->geometry();
-            frame = geometry().marginsAdded(QMargins(parentInside.left() - parentFrame.left(),
-                                                     parentInside.top() - parentFrame.top(),
-                                                     parentFrame.right() - parentInside.right(),
-                                                     parentFrame.bottom() - parentInside.bottom()));
-        }
+        if (over && over->windowHandle() && frame == geometry())
+            frame = geometry().marginsAdded(over->windowHandle()->frameMargins());
         frame.moveCenter(over ? over->frameGeometry().center() : available.center());
         frame.moveLeft(qBound(available.left(), frame.left(), available.right() - frame.width()));
         frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - frame.height()));
@@ -139,7 +133,7 @@ bool ChecklistWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == placementParent && event->type() == QEvent::Expose
         && placementParent->isExposed()) {
-        // After the parent's own handling, so that its geometry is the exposed one.
+        // Once the parent has handled its exposure, not from inside its event.
         QTimer::singleShot(0, this, &ChecklistWindow::placeAndShow);
     }
     return QMainWindow::eventFilter(watched, event);
