@@ -187,7 +187,7 @@ bytes=$(find "$release" -type f ! -name SHA256SUMS -printf '%s\n' \
     | awk '{ n += $1 } END { print n }')
 # The window's own width, and the height that shows the fourteen rows without a scroll bar.
 list_width=720
-list_height=514
+list_height=526
 
 start_ksv /home/user/Downloads/kestrune-1.1.6.2/SHA256SUMS
 list=$(window_of 'Checksum List – SHA256SUMS')

@@ -2,6 +2,7 @@
 #include "ui_checklistwindow.h"
 
 #include "checksumsmatch.h"
+#include "datasize.h"
 #include "linereader.h"
 #include "verifierpool.h"
 
@@ -10,15 +11,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
 enum Column { NameColumn, AlgorithmColumn, SizeColumn, VerdictColumn };
+
+// How long a list window waits for its parent to come up before it shows anyway.
+constexpr int PlacementWaitMs = 2000;
 
 bool isProblem(ChecklistWindow::Verdict verdict)
 {
@@ -79,20 +86,57 @@ ChecklistWindow *ChecklistWindow::openList(const QString &listPath, QWidget *par
 {
     auto *window = new ChecklistWindow(listPath, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    QWindow *parentWindow = parent && parent->isVisible() ? parent->window()->windowHandle()
+                                                          : nullptr;
+    if (parentWindow && !parentWindow->isExposed()) {
+        // Shown but not yet placed by the window manager, as at start-up with a list for
+        // argument: its frame is where it stays only once it is on the screen.
+        window->placementParent = parentWindow;
+        parentWindow->installEventFilter(window);
+        // Nor is the list lost when the parent never comes up (another desktop, minimised).
+        QTimer::singleShot(PlacementWaitMs, window, [window] { window->placeAndShow(); });
+    } else {
+        window->placeAndShow();
+    }
+    return window;
+}
+
+void ChecklistWindow::placeAndShow()
+{
+    if (placementParent)
+        placementParent->removeEventFilter(this);
+    placementParent = nullptr;
+    if (isVisible())
+        return;
     // Over the window it came from, not wherever the window manager puts new ones, and
     // on the screen whatever its scale.
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QWidget *over = parentWidget() && parentWidget()->isVisible() ? parentWidget()->window()
+                                                                        : nullptr;
+    const QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect available = screen->availableGeometry();
-        window->resize(window->size().boundedTo(available.size() * 0.9));
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(parent ? parent->frameGeometry().center() : available.center());
+        resize(size().boundedTo(available.size() * 0.9));
+        QRect frame = frameGeometry();
+        // The window manager frames a window only once it is shown; the parent's frame is
+        // the best guess at its own.
+        if (over && over->windowHandle() && frame == geometry())
+            frame = geometry().marginsAdded(over->windowHandle()->frameMargins());
+        frame.moveCenter(over ? over->frameGeometry().center() : available.center());
         frame.moveLeft(qBound(available.left(), frame.left(), available.right() - frame.width()));
         frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - frame.height()));
-        window->move(frame.topLeft());
+        move(frame.topLeft());
     }
-    window->show();
-    return window;
+    show();
+}
+
+bool ChecklistWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == placementParent && event->type() == QEvent::Expose
+        && placementParent->isExposed()) {
+        // Once the parent has handled its exposure, not from inside its event.
+        QTimer::singleShot(0, this, &ChecklistWindow::placeAndShow);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ChecklistWindow::readList(const QString &listPath)
@@ -144,7 +188,12 @@ void ChecklistWindow::fillTable()
         auto *size = new QTableWidgetItem;
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->tableWidget->setItem(row, SizeColumn, size);
-        ui->tableWidget->setItem(row, VerdictColumn, new QTableWidgetItem);
+        // The table's text is of normal weight; the verdicts stand out.
+        auto *verdict = new QTableWidgetItem;
+        QFont bold;
+        bold.setBold(true);
+        verdict->setFont(bold);
+        ui->tableWidget->setItem(row, VerdictColumn, verdict);
     }
     counts[std::size_t(Verdict::Waiting)] = int(rows.size());
     ui->progressBar->setRange(0, int(rows.size()));
@@ -181,8 +230,13 @@ void ChecklistWindow::showRow(int row)
         verdict->setIcon(QIcon());
         break;
     }
+    // A row that ended without reading its file has no size; a dash says it is not forgotten.
+    QString size;
     if (entry.size >= 0)
-        ui->tableWidget->item(row, SizeColumn)->setText(locale().formattedDataSize(entry.size));
+        size = datasize::text(locale(), entry.size);
+    else if (entry.verdict != Verdict::Waiting)
+        size = QStringLiteral("–");
+    ui->tableWidget->item(row, SizeColumn)->setText(size);
     updateRowVisibility(row);
 }
 

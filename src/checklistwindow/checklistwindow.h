@@ -4,6 +4,7 @@
 #include "filehashing.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -16,6 +17,8 @@ class ChecklistWindow;
 namespace checklist {
 class VerifierPool;
 }
+
+class QWindow;
 
 // A checksum list as a table: one row per listed file, filled in as the workers finish.
 class ChecklistWindow : public QMainWindow
@@ -49,6 +52,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_pushButtonCancel_clicked();
@@ -64,6 +68,9 @@ private:
         qint64 size = -1;
     };
 
+    // Centres the window over its parent, or on the screen when the parent is hidden, and
+    // shows it; once.
+    void placeAndShow();
     void readList(const QString &listPath);
     void fillTable();
     void start();
@@ -84,4 +91,6 @@ private:
     // Rows per verdict, kept as verdicts change so the summary costs nothing per result.
     std::array<int, 6> counts{};
     std::unique_ptr<checklist::VerifierPool> pool;
+    // The parent's window while the window waits for it to be exposed.
+    QPointer<QWindow> placementParent;
 };

@@ -1,14 +1,14 @@
 #include "calculationprogress.h"
 
+#include "datasize.h"
+
 #include <QCoreApplication>
 
 namespace calculationprogress {
 
 QString text(const QLocale &locale, qint64 bytesRead, qint64 total, qint64 elapsedMs, bool withRate)
 {
-    const auto size = [&locale](qint64 bytes) {
-        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
-    };
+    const auto size = [&locale](qint64 bytes) { return datasize::text(locale, bytes); };
     const bool rate = withRate && elapsedMs > 0;
     // Decimal megabytes per second, as drives and networks state their speed.
     const QString megabytes = rate ? locale.toString(double(bytesRead) / elapsedMs / 1000.0, 'f', 0)

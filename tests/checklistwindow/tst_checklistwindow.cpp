@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -44,6 +47,9 @@ private slots:
     void cancelStopsCleanly();
     void closingDuringARunEndsPromptly();
     void unreadableList();
+    void tabLeavesTheTable();
+    void placement_data();
+    void placement();
 
 private:
     QString writeList(const QByteArray &content, const QString &name = QStringLiteral("list.md5"));
@@ -120,7 +126,7 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     good.close();
     QFile bad(dir.filePath(QStringLiteral("bad.iso")));
     QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("changed");
+    bad.write(QByteArray(1536, 'x'));
     bad.close();
     const QString list = writeList(md5Line("good content", "sub/good.iso")
                                    + md5Line("original", "bad.iso")
@@ -143,7 +149,9 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     QCOMPARE(rows->item(0, 3)->text(), QStringLiteral("Valid"));
     QCOMPARE(rows->item(1, 3)->text(), QStringLiteral("Invalid"));
     QCOMPARE(rows->item(2, 3)->text(), QStringLiteral("Missing"));
-    QCOMPARE(rows->item(2, 2)->text(), QString());
+    // One decimal, as the main window gives sizes; a file never read has no size.
+    QCOMPARE(rows->item(1, 2)->text(), QStringLiteral("1.5 KiB"));
+    QCOMPARE(rows->item(2, 2)->text(), QStringLiteral("–"));
     for (int row = 0; row < 3; ++row)
         QVERIFY(!rows->item(row, 3)->icon().isNull());
 
@@ -236,6 +244,77 @@ void TestChecklistWindow::unreadableList()
     QCOMPARE(window.rowCount(), 0);
     QVERIFY(!window.isRunning());
     QCOMPARE(window.summary(), QStringLiteral("The list could not be read."));
+}
+
+void TestChecklistWindow::tabLeavesTheTable()
+{
+    const QString list = writeList(md5Line("a", "a") + md5Line("b", "b") + md5Line("c", "c"));
+    ChecklistWindow window(list);
+    QSignalSpy finished(&window, &ChecklistWindow::finished);
+    QTRY_COMPARE(finished.count(), 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTableWidget *rows = table(window);
+    auto *filter = window.findChild<QCheckBox *>(QStringLiteral("checkBoxProblemsOnly"));
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"));
+    rows->setFocus();
+    rows->setCurrentCell(0, 0);
+    // The arrows still walk the rows; Tab goes on to the next control, not the next cell.
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentRow(), 1);
+    const QList<QWidget *> order{filter, close, rows};
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QTest::keyClick(rows, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), close);
+}
+
+void TestChecklistWindow::placement_data()
+{
+    QTest::addColumn<bool>("parentShown");
+    QTest::addColumn<bool>("parentPlacedLate");
+    QTest::newRow("over its parent") << true << false;
+    // What the window manager does with a window just mapped: it moves it before it is
+    // exposed, as with a list given at start-up.
+    QTest::newRow("parent placed after being shown") << true << true;
+    QTest::newRow("hidden parent") << false << false;
+}
+
+void TestChecklistWindow::placement()
+{
+    QFETCH(bool, parentShown);
+    QFETCH(bool, parentPlacedLate);
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.resize(200, 100);
+    // Off the screen's centre either way, so that a window centred on the screen is told
+    // apart from one centred over the parent; near enough that neither has to be pulled
+    // back onto the screen.
+    const QPoint first = available.center() + QPoint(-30, -40);
+    const QPoint placed = available.center() + QPoint(30, 40);
+    parent.move(first - QPoint(100, 50));
+    if (parentShown) {
+        parent.show();
+        if (!parentPlacedLate)
+            QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+
+    const QString list = writeList(md5Line("a", "a"));
+    ChecklistWindow *window = ChecklistWindow::openList(list, &parent);
+    if (parentPlacedLate)
+        parent.move(placed - QPoint(100, 50));
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(available.contains(window->frameGeometry()));
+    const QPoint expected = parentShown ? parent.frameGeometry().center() : available.center();
+    // Within the frame a window gets only once it is shown.
+    const QPoint off = window->frameGeometry().center() - expected;
+    QVERIFY2(off.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    window->close();
 }
 
 QTEST_MAIN(TestChecklistWindow)
