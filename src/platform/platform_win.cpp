@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include <atomic>
+#include <climits>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -166,6 +167,17 @@ int openForReading(const std::string &path)
         return -1;
     }
     return fd;
+}
+
+long long readFile(int descriptor, char *buffer, long long size)
+{
+    const unsigned int count = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
+    return ::_read(descriptor, buffer, count);
+}
+
+void closeFile(int descriptor)
+{
+    ::_close(descriptor);
 }
 
 void *loadLibrary(const char *baseName, std::string &error)
