@@ -1,22 +1,14 @@
 #include "commandline.h"
 
-#include "checksumsmatch.h"
-#include "filechecksum.h"
-#include "hashalgorithm.h"
 #include "nativetext.h"
 #include "platform.h"
-#include "windowlibrary.h"
+#include "verdict.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <cstdio>
 
 namespace commandline {
 
 namespace {
-
-const QString BoxTitle = QStringLiteral("Command Line Interface");
 
 BoxPresenter &boxPresenter()
 {
@@ -24,92 +16,25 @@ BoxPresenter &boxPresenter()
     return presenter;
 }
 
-void defaultPresenter(BoxIcon icon, const QString &title, const QString &text, Qt::TextFormat format)
+QString fromUtf8(const std::string &text)
 {
-    const QString plain = format == Qt::PlainText ? text : plainText(text);
-    std::fprintf(stderr, "%s\n", plain.toLocal8Bit().constData());
-    std::fflush(stderr);
-    // A verification runs without the GUI; a box brings it up for as long as it is shown.
-    if (!platform::hasDisplay())
-        return;
-    if (const WindowLibrary *gui = windowLibrary())
-        gui->showBox(icon, title, text, format);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool startsBlock(QStringView tag)
+// The verdict's boxes, passed to the presenter of the moment.
+void presentVerdictBox(BoxIcon icon, const std::string &title, const std::string &text,
+                       BoxFormat format)
 {
-    static const QStringList blocks = {"p",  "div", "h1", "h2",  "h3",    "h4", "h5",        "h6",
-                                       "ul", "ol",  "li", "pre", "table", "tr", "blockquote"};
-    return blocks.contains(tag.toString(), Qt::CaseInsensitive);
-}
-
-QString decodedEntity(QStringView name)
-{
-    if (name == u"lt")
-        return QStringLiteral("<");
-    if (name == u"gt")
-        return QStringLiteral(">");
-    if (name == u"amp")
-        return QStringLiteral("&");
-    if (name == u"quot")
-        return QStringLiteral("\"");
-    if (name == u"apos")
-        return QStringLiteral("'");
-    if (name == u"nbsp")
-        return QString(QChar::Nbsp);
-    bool ok = false;
-    const uint code = name.startsWith(u"#x", Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-        : name.startsWith(u'#')                                   ? name.mid(1).toUInt(&ok, 10)
-                                                                  : 0;
-    if (!ok || code == 0 || code > 0x10FFFF)
-        return QString();
-    const char32_t character = code;
-    return QString::fromUcs4(&character, 1);
-}
-
-// The tail cut at every "/", empty parts dropped.
-QStringList splitAtEverySlash(const QString &tail)
-{
-    return tail.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-// As above for the first two parts; the third is the rest of the tail.
-QStringList splitFileToEnd(const QString &tail)
-{
-    QStringList parts;
-    qsizetype pos = 0;
-    while (parts.size() < 3) {
-        while (pos < tail.size() && tail.at(pos) == QLatin1Char('/'))
-            ++pos;
-        if (pos >= tail.size())
-            break;
-        if (parts.size() == 2) {
-            parts << tail.mid(pos);
-            break;
-        }
-        const qsizetype end = tail.indexOf(QLatin1Char('/'), pos);
-        parts << tail.mid(pos, end < 0 ? -1 : end - pos);
-        pos = end < 0 ? tail.size() : end;
-    }
-    return parts;
-}
-
-bool hasSwitch(const QString &part, char letter)
-{
-    return !part.isEmpty() && part.at(0).toLower() == QLatin1Char(letter);
+    presentBox(icon, fromUtf8(title), fromUtf8(text),
+               format == BoxFormat::Rich ? Qt::RichText : Qt::PlainText);
 }
 
 } // namespace
 
-Grammar nativeGrammar()
-{
-    return platform::pathsContainSlash() ? Grammar::FileRunsToEnd : Grammar::CutAtEverySlash;
-}
-
 QString entryToOpen(const QString &tail)
 {
     const std::string path = nativetext::toNative(tail);
-    if (tail.isEmpty() || !platform::pathExists(path))
+    if (!tailNamesEntry(path))
         return {};
     // QFileInfo would pass a relative name through UTF-8, losing the bytes that are not.
     return QDir::cleanPath(nativetext::fromNative(platform::absolutePath(path)));
@@ -117,90 +42,16 @@ QString entryToOpen(const QString &tail)
 
 std::optional<Request> parse(const QString &tail, Grammar grammar)
 {
-    const QStringList parts = grammar == Grammar::CutAtEverySlash ? splitAtEverySlash(tail)
-                                                                  : splitFileToEnd(tail);
-    if (parts.size() < 3)
+    const std::optional<Arguments> arguments = parseTail(nativetext::toNative(tail), grammar);
+    if (!arguments)
         return std::nullopt;
-    if (!hasSwitch(parts[0], 'a') || !hasSwitch(parts[1], 'c') || !hasSwitch(parts[2], 'f'))
-        return std::nullopt;
-
-    Request request;
-    const QString algorithm = parts[0].mid(1).remove(QLatin1Char(' '));
-    if (algorithm == QLatin1String("md5"))
-        request.algorithm = HashAlgorithm::Md5;
-    else if (algorithm == QLatin1String("sha1"))
-        request.algorithm = HashAlgorithm::Sha1;
-    else if (algorithm == QLatin1String("sha256"))
-        request.algorithm = HashAlgorithm::Sha256;
-    else if (algorithm == QLatin1String("sha512"))
-        request.algorithm = HashAlgorithm::Sha512;
-    else
-        return std::nullopt;
-
-    request.expected = parts[1].mid(1).remove(QLatin1Char(' '));
-
-    QString file = parts[2].mid(1);
-    qsizetype blanks = 0;
-    while (blanks < file.size() && file.at(blanks) == QLatin1Char(' '))
-        ++blanks;
-    request.fileArgument = file.mid(blanks);
-    return request;
+    return Request{arguments->algorithm, nativetext::fromNative(arguments->expected),
+                   nativetext::fromNative(arguments->fileArgument)};
 }
 
 QString plainText(const QString &richText)
 {
-    // As the toolkit's own conversion does it: blanks run together into one, a break
-    // starts a line, and every block starts on a line of its own.
-    QString plain;
-    bool lineStart = true;
-    qsizetype i = 0;
-    const auto append = [&](const QString &part) {
-        plain += part;
-        lineStart = false;
-    };
-    const auto newLine = [&] {
-        plain += QLatin1Char('\n');
-        lineStart = true;
-    };
-    while (i < richText.size()) {
-        const QChar c = richText.at(i);
-        if (c == QLatin1Char('<')) {
-            const qsizetype end = richText.indexOf(QLatin1Char('>'), i);
-            if (end < 0)
-                break;
-            QStringView tag = QStringView(richText).mid(i + 1, end - i - 1).trimmed();
-            if (tag.startsWith(u'/'))
-                tag = tag.mid(1);
-            qsizetype nameEnd = 0;
-            while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
-                ++nameEnd;
-            const QStringView name = tag.left(nameEnd);
-            if (name.compare(u"br", Qt::CaseInsensitive) == 0 || (startsBlock(name) && !lineStart))
-                newLine();
-            i = end + 1;
-        } else if (c == QLatin1Char('&')) {
-            const qsizetype end = richText.indexOf(QLatin1Char(';'), i);
-            const QString decoded = end > i && end - i <= 10
-                ? decodedEntity(QStringView(richText).mid(i + 1, end - i - 1))
-                : QString();
-            if (decoded.isEmpty()) {
-                append(QString(c));
-                ++i;
-            } else {
-                append(decoded);
-                i = end + 1;
-            }
-        } else if (c.isSpace()) {
-            if (!lineStart && !plain.endsWith(QLatin1Char(' ')))
-                append(QStringLiteral(" "));
-            ++i;
-        } else {
-            append(QString(c));
-            ++i;
-        }
-    }
-    // A no-break space is kept apart from the blanks around it, and shown as a blank.
-    return plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    return fromUtf8(plainTextOf(richText.toStdString()));
 }
 
 void setBoxPresenter(BoxPresenter presenter)
@@ -213,22 +64,16 @@ void presentBox(BoxIcon icon, const QString &title, const QString &text, Qt::Tex
     if (boxPresenter())
         boxPresenter()(icon, title, text, format);
     else
-        defaultPresenter(icon, title, text, format);
+        showBoxOrText(icon, title.toStdString(), text.toStdString(),
+                      format == Qt::PlainText ? BoxFormat::Plain : BoxFormat::Rich);
 }
 
 } // namespace commandline
 
 int showCommandLineError(const QString &tail)
 {
-    const QString text
-        = QStringLiteral("<p>Error in arguments</b>: '%1'</p>")
-              .arg(nativetext::forDisplay(tail).toHtmlEscaped())
-        + QStringLiteral(
-              "<b>Usage:</b><br/><em>start /wait ksv.exe /a ALGORITHM /c CHECKSUM /f FILE</em>"
-              "<br/>Error Level: Valid=0 | Invalid=1 | Error=-1");
-    commandline::presentBox(commandline::BoxIcon::Information, commandline::BoxTitle, text,
-                            Qt::RichText);
-    return -1;
+    return commandline::reportArgumentError(nativetext::toNative(tail),
+                                            commandline::presentVerdictBox);
 }
 
 int runCommandLine(const QString &tail)
@@ -238,32 +83,6 @@ int runCommandLine(const QString &tail)
 
 int runCommandLine(const QString &tail, commandline::Grammar grammar)
 {
-    const std::optional<commandline::Request> request = commandline::parse(tail, grammar);
-    if (!request)
-        return showCommandLineError(tail);
-
-    // The bytes the system gave, which need not be UTF-8.
-    const std::string path = nativetext::toNative(
-        QString(request->fileArgument).remove(QLatin1Char('"')));
-    if (!platform::pathExists(path)) {
-        commandline::presentBox(commandline::BoxIcon::Warning, commandline::BoxTitle,
-                                QStringLiteral("File '%1' not found.")
-                                    .arg(nativetext::forDisplay(request->fileArgument)),
-                                Qt::PlainText);
-        return -1;
-    }
-
-    QString checksum;
-    try {
-        QFile file;
-        const int descriptor = platform::openForReading(path);
-        if (descriptor < 0
-            || !file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                          QFileDevice::AutoCloseHandle))
-            return -1;
-        checksum = fileChecksum(request->algorithm, file);
-    } catch (...) {
-        return -1;
-    }
-    return checksumsMatch(checksum, request->expected) ? 0 : 1;
+    return commandline::runVerdict(nativetext::toNative(tail), grammar,
+                                   commandline::presentVerdictBox);
 }

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "boxtext.h"
+#include "tailgrammar.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+// The command line for callers that hold the tail as a QString (see nativetext.h): the
+// same grammar, texts and verdict as verdict.h, which the program runs without Qt.
 namespace commandline {
-
-// How the tail is cut into the three switches. Where paths contain "/", the file switch
-// runs to the end of the tail instead of stopping at the next "/".
-enum class Grammar {
-    CutAtEverySlash,
-    FileRunsToEnd,
-};
-
-Grammar nativeGrammar();
 
 // The file or folder to open in the window when the whole tail, unchanged, names one:
 // its absolute path, since the start-up changes the current directory. Empty otherwise.
@@ -30,11 +26,6 @@ struct Request
 
 // Empty for an argument error.
 std::optional<Request> parse(const QString &tail, Grammar grammar);
-
-enum class BoxIcon {
-    Information,
-    Warning,
-};
 
 // Shows a message box (or its text where no person can see one). Replaceable so that
 // tests can look at the boxes.

@@ -1,13 +1,11 @@
 #include "entrypoint.h"
 
 #include "buildconfig.h"
-#include "checkrunner.h"
-#include "commandline.h"
-#include "nativetext.h"
+#include "checkmode.h"
+#include "librarylink.h"
 #include "platform.h"
+#include "verdict.h"
 #include "windowlibrary.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -38,12 +36,16 @@ void showLastResort(const char *errorText)
         gui->showFatalError(caption, text);
 }
 
-// A script reads standard error for the verdict's reasons: keep the toolkit's own
-// diagnostics out of it unless they are serious.
-void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+int runListMode(int argc, char *argv[])
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::string error;
+    const CheckLibrary *list = loadProgramLibrary<CheckLibrary>("kestrune-check", CheckLibraryEntry,
+                                                                error);
+    if (!list) {
+        std::fprintf(stderr, "ksv: cannot load the list library: %s\n", error.c_str());
+        return -1;
+    }
+    return list->runCheck(argc, argv);
 }
 
 } // namespace
@@ -51,24 +53,17 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 int runKestrune(int argc, char *argv[])
 {
     // The list mode reads no settings and needs no display, so it comes before all else.
-    if (argc > 1 && checklist::isCheckSwitch(argv[1])) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QFile::decodeName(argv[i]);
-        return checklist::runCheck(arguments);
-    }
+    if (argc > 1 && checklist::isCheckSwitch(argv[1]))
+        return runListMode(argc, argv);
 
     try {
-        const QString tail = nativetext::fromNative(platform::commandLineTail(argc, argv));
-        const QString entry = commandline::entryToOpen(tail);
-        const bool windowed = tail.isEmpty() || !entry.isEmpty();
+        const std::string tail = platform::commandLineTail(argc, argv);
+        const bool windowed = tail.empty() || commandline::tailNamesEntry(tail);
 
-        // The command-line modes need QtCore only: no locale, no translations, no
-        // pictures. The window library comes up only if a box has to be shown.
-        if (!windowed) {
-            qInstallMessageHandler(quietMessageHandler);
-            return runCommandLine(tail);
-        }
+        // The verdict needs no Qt at all: no locale, no translations, no pictures. The
+        // window library comes up only if a box has to be shown.
+        if (!windowed)
+            return commandline::runVerdict(tail, commandline::nativeGrammar());
 
         if (!platform::hasDisplay()) {
             std::fprintf(stderr,
@@ -77,7 +72,7 @@ int runKestrune(int argc, char *argv[])
             return -1;
         }
         const WindowLibrary *gui = windowLibrary();
-        return gui ? gui->runWindowed(entry) : -1;
+        return gui ? gui->runWindowed(tail.c_str()) : -1;
     } catch (const char *error) {
         showLastResort(error);
     } catch (...) {

@@ -6,10 +6,6 @@
 
 namespace checklist {
 
-// True for the first arguments that start the list mode: "--check" (or an abbreviation
-// of it) and short option clusters holding "-c", such as "-c" and "-cw".
-bool isCheckSwitch(const char *argument);
-
 // Runs `ksv --check [OPTION]... [LIST]...`: arguments follow the program's name, the first
 // being a check switch. Verifies every list as coreutils' md5sum -c and its siblings do,
 // with their output on out and err, and returns the exit status: 0 when every listed file

@@ -166,7 +166,7 @@ void Md5Digest::update(const void *data, uint32_t length)
     std::memcpy(buffer + index, input + i, length - i);
 }
 
-QString Md5Digest::finalHex()
+void Md5Digest::final(unsigned char digest[16])
 {
     unsigned char bits[8];
     bytes::storeLE32(bits, count[0]);
@@ -178,16 +178,20 @@ QString Md5Digest::finalHex()
     update(padding, padLength);
     update(bits, 8);
 
-    unsigned char digest[16];
     for (int i = 0; i < 4; ++i)
         bytes::storeLE32(digest + 4 * i, state[i]);
+}
 
+std::string Md5Digest::finalHex()
+{
+    unsigned char digest[16];
+    final(digest);
     static const char hexDigits[] = "0123456789abcdef";
-    QString text(32, Qt::Uninitialized);
-    QChar *out = text.data();
+    std::string text;
+    text.reserve(32);
     for (unsigned char byte : digest) {
-        *out++ = QLatin1Char(hexDigits[byte >> 4]);
-        *out++ = QLatin1Char(hexDigits[byte & 15]);
+        text += hexDigits[byte >> 4];
+        text += hexDigits[byte & 15];
     }
     return text;
 }

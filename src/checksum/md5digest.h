@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 // Incremental MD5 (RFC 1321).
 class Md5Digest
@@ -14,7 +13,9 @@ public:
     void update(const void *data, std::uint32_t length);
     void transform(const unsigned char *block);
     // Finishes the digest; the context is used once.
-    QString finalHex();
+    void final(unsigned char digest[16]);
+    // As final, in lower-case hexadecimal.
+    std::string finalHex();
 
 private:
     unsigned char buffer[64];

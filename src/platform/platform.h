@@ -15,6 +15,7 @@ std::string commandLineTail(int argc, char *argv[]);
 bool pathsContainSlash();
 
 // The current user's roaming application-data folder, empty when it cannot be found.
+// Needs QtCore: it lives in kestrune_platform_desktop.
 std::string userDataFolder();
 
 // Opens a local path with the program the desktop associates with it; an empty path
@@ -41,6 +42,7 @@ bool isStream(const std::string &path);
 
 // Calls handler when the system asks the program to end (a termination signal, a
 // logoff). Call once the application object exists; the handler must be thread-safe.
+// Needs QtCore: it lives in kestrune_platform_desktop.
 void installTerminationHandler(void (*handler)());
 
 // True when the path names an existing entry of any kind.
@@ -55,6 +57,10 @@ long long regularFileSize(const std::string &path);
 // The path joined to the current folder unless it is absolute already; "." and ".." are
 // left in place under POSIX. The path itself on failure.
 std::string absolutePath(const std::string &path);
+// Reads at most size bytes from a descriptor of openForReading, again when a signal cut
+// the read short: the number read, 0 at the end, negative on failure.
+long long readFile(int descriptor, char *buffer, long long size);
+void closeFile(int descriptor);
 
 // Loads the shared library of this base name ("kestrune-gui" is libkestrune-gui.so or
 // kestrune-gui.dll) as the program's run path finds it. Null on failure, with the

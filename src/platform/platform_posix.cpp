@@ -1,9 +1,5 @@
 #include "platform.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -27,16 +23,6 @@
 namespace platform {
 
 namespace {
-
-int signalPipe[2] = {-1, -1};
-void (*terminationHandler)() = nullptr;
-
-void onSignal(int)
-{
-    const char byte = 1;
-    // Only async-signal-safe calls here; the event loop picks the byte up.
-    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
-}
 
 std::string environment(const char *name)
 {
@@ -162,11 +148,6 @@ bool pathsContainSlash()
     return true;
 }
 
-std::string userDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
-}
-
 bool hasDisplay()
 {
     // The user's choice of backend, possibly a list tried in turn ("wayland;xcb").
@@ -212,33 +193,6 @@ bool isStream(const std::string &path)
     return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || S_ISCHR(status.st_mode);
 }
 
-void installTerminationHandler(void (*handler)())
-{
-    if (terminationHandler || !QCoreApplication::instance())
-        return;
-    if (::pipe(signalPipe) != 0)
-        return;
-    ::fcntl(signalPipe[0], F_SETFD, FD_CLOEXEC);
-    ::fcntl(signalPipe[1], F_SETFD, FD_CLOEXEC);
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    terminationHandler = handler;
-
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read,
-                                         QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-        char bytes[16];
-        [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], bytes, sizeof bytes);
-        terminationHandler();
-    });
-
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &action, nullptr);
-}
-
 bool pathExists(const std::string &path)
 {
     struct stat status;
@@ -276,6 +230,20 @@ std::string absolutePath(const std::string &path)
     }
     folder.resize(std::strlen(folder.c_str()));
     return folder + (folder.back() == '/' ? "" : "/") + path;
+}
+
+long long readFile(int descriptor, char *buffer, long long size)
+{
+    ssize_t n;
+    do
+        n = ::read(descriptor, buffer, static_cast<std::size_t>(size));
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+void closeFile(int descriptor)
+{
+    ::close(descriptor);
 }
 
 void *loadLibrary(const char *baseName, std::string &error)

@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include <atomic>
+#include <climits>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -187,6 +188,17 @@ std::string absolutePath(const std::string &path)
     if (length == 0 || length >= size)
         return path;
     return toUtf8(full.c_str(), static_cast<int>(length));
+}
+
+long long readFile(int descriptor, char *buffer, long long size)
+{
+    const unsigned int count = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
+    return ::_read(descriptor, buffer, count);
+}
+
+void closeFile(int descriptor)
+{
+    ::_close(descriptor);
 }
 
 void *loadLibrary(const char *baseName, std::string &error)

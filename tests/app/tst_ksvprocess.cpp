@@ -36,6 +36,8 @@ private slots:
     void undecodableNames();
     void commandLineReadsPipes();
     void commandLineLoadsNoGui();
+    void verdictsLoadNoQt_data();
+    void verdictsLoadNoQt();
     void commandLineEndsOnSignal_data();
     void commandLineEndsOnSignal();
 
@@ -619,9 +621,43 @@ void TestKsvProcess::commandLineLoadsNoGui()
     const QString mapped = QString::fromLocal8Bit(maps.readAll());
     process.kill();
     process.waitForFinished();
-    QVERIFY(mapped.contains(QStringLiteral("libQt6Core")));
-    for (const char *library : {"libkestrune-gui", "libQt6Gui", "libQt6Widgets"})
+    QVERIFY(mapped.contains(QStringLiteral("/libc.so")));
+    for (const char *library : {"libkestrune", "libQt6Core", "libQt6Gui", "libQt6Widgets"})
         QVERIFY2(!mapped.contains(QLatin1String(library)), library);
+}
+
+void TestKsvProcess::verdictsLoadNoQt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    const QString md5 = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");
+    QTest::newRow("valid") << QStringList{"/a", "md5", "/c", md5, "/f", empty} << 0;
+    QTest::newRow("invalid") << QStringList{"/a", "sha1", "/c", md5, "/f", empty} << 1;
+    QTest::newRow("argument error") << QStringList{"/a", "md5", "/c", md5} << 255;
+    QTest::newRow("not found") << QStringList{"/a", "md5", "/c", md5, "/f", "gone"} << 255;
+    QTest::newRow("folder") << QStringList{"/a", "md5", "/c", md5, "/f", dir.path()} << 255;
+}
+
+// Every library the loader brings in, at start-up or later, as its own log names them.
+void TestKsvProcess::verdictsLoadNoQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QTemporaryDir logs;
+    QVERIFY(logs.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), logs.filePath(QStringLiteral("ld")));
+    QCOMPARE(run(arguments, env).exitCode, exitCode);
+    QString loaded;
+    for (const QString &name : QDir(logs.path()).entryList(QDir::Files)) {
+        QFile log(logs.filePath(name));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        loaded += QString::fromLocal8Bit(log.readAll());
+    }
+    QVERIFY2(loaded.contains(QStringLiteral("libc.so")), qPrintable(loaded));
+    for (const char *library : {"libkestrune", "libQt6"})
+        QVERIFY2(!loaded.contains(QLatin1String(library)), library);
 }
 
 void TestKsvProcess::commandLineEndsOnSignal_data()

@@ -520,7 +520,7 @@ void TestCompressPaths::digestsOnEachPath()
         case Md5: {
             Md5Digest md5;
             feed(md5, length);
-            return md5.finalHex().toLatin1();
+            return QByteArray::fromStdString(md5.finalHex());
         }
         case Sha1: {
             Sha1Digest sha1;

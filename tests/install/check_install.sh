@@ -91,18 +91,20 @@ check_layout() {
 
     need readelf binutils
     local library=$prefix/lib/kestrune/libkestrune-gui.so file paths
+    local list=$prefix/lib/kestrune/libkestrune-check.so
     [ -f "$library" ] || fail "no window library $library"
-    for file in "$program" "$library"; do
+    [ -f "$list" ] || fail "no list library $list"
+    for file in "$program" "$library" "$list"; do
         paths=$(readelf -d "$file" | grep -E 'R(UN)?PATH' || true)
         case "$paths" in
         *"$build"* | *"$source"*) fail "installed $file keeps a run path into the build: $paths" ;;
         esac
     done
-    # The program finds the window library beside itself, and nowhere else of ours.
+    # The program finds its libraries beside itself, and nowhere else of ours.
     paths=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
     [ "$paths" = '$ORIGIN' ] || fail "installed program's run path is '$paths', expected \$ORIGIN"
-    readelf -d "$program" | grep NEEDED | grep -qE 'Qt6(Gui|Widgets)|kestrune-gui' \
-        && fail "installed program links the GUI: $(readelf -d "$program" | grep NEEDED)"
+    readelf -d "$program" | grep NEEDED | grep -qE 'Qt6|kestrune' \
+        && fail "installed program links Qt or a library of ours: $(readelf -d "$program" | grep NEEDED)"
     return 0
 }
 
@@ -136,8 +138,9 @@ check_withoutgui() {
             || fail "box or window '$args' without the library: $(cat "$runs/stderr")"
     done
 
-    # A shared library of that name that is not ours.
-    cp "$(ldd "$ksv" | sed -n 's/.*libz\.so\.1 => \([^ ]*\).*/\1/p')" \
+    # A shared library of that name that is not ours (ksv itself links no Qt, and so no zlib).
+    local check=$root/withoutgui/prefix/lib/kestrune/libkestrune-check.so
+    cp "$(ldd "$check" | sed -n 's/.*libz\.so\.1 => \([^ ]*\).*/\1/p')" \
         "$root/withoutgui/prefix/lib/kestrune/libkestrune-gui.so"
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$runs/home" \
@@ -145,6 +148,15 @@ check_withoutgui() {
     [ "$status" -eq 255 ] || fail "a foreign window library: exit status $status"
     grep -q "^ksv: cannot load the window library: .*kestruneWindowLibrary" "$runs/stderr" \
         || fail "a foreign window library: $(cat "$runs/stderr")"
+
+    # The list mode has a library of its own; the verdicts need none of it either.
+    rm "$check"
+    expect_exit 0 "without the list library, right MD5" "$ksv" /a md5 /c "$md5" /f "$data"
+    status=0
+    "$ksv" --check "$data" 2>"$runs/stderr" || status=$?
+    [ "$status" -eq 255 ] || fail "--check without the list library: exit status $status"
+    grep -q "^ksv: cannot load the list library: .*libkestrune-check.so" "$runs/stderr" \
+        || fail "--check without the list library: $(cat "$runs/stderr")"
 }
 
 check_commandline() {
