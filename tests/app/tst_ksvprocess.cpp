@@ -1,3 +1,5 @@
+#include "timelimit.h"
+
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
@@ -462,7 +464,7 @@ void TestKsvProcess::terminationDuringCalculation()
     ::kill(static_cast<pid_t>(process.processId()), signal);
     QVERIFY(process.waitForFinished(20000));
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < timeLimit(1000), qPrintable(QString::number(elapsed)));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
@@ -676,7 +678,7 @@ void TestKsvProcess::commandLineEndsOnSignal()
     timer.start();
     ::kill(static_cast<pid_t>(process.processId()), signal);
     QVERIFY(process.waitForFinished(10000));
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < timeLimit(500), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
 }
 

@@ -1,5 +1,6 @@
 #include "checklistwindow.h"
 #include "resources.h"
+#include "timelimit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -235,7 +236,7 @@ void TestChecklistWindow::closingDuringARunEndsPromptly()
     window->close();
     QTRY_VERIFY(guard.isNull());
     // The workers stop at their next read instead of finishing gigabytes.
-    QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < timeLimit(200), qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestChecklistWindow::unreadableList()

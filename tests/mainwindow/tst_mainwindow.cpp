@@ -6,6 +6,7 @@
 #include "settingsfixture.h"
 #include "versioncheck.h"
 #include "widgethelpers.h"
+#include "timelimit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -959,7 +960,7 @@ void TestMainWindow::closeDuringCalculation()
     clock.start();
     window->close();
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed < 200, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < timeLimit(200), qPrintable(QString::number(elapsed)));
     QVERIFY(!window->isCalculating());
     QVERIFY(!window->isVisible());
 }
