@@ -40,15 +40,6 @@ QString entryToOpen(const QString &tail)
     return QDir::cleanPath(nativetext::fromNative(platform::absolutePath(path)));
 }
 
-std::optional<Request> parse(const QString &tail, Grammar grammar)
-{
-    const std::optional<Arguments> arguments = parseTail(nativetext::toNative(tail), grammar);
-    if (!arguments)
-        return std::nullopt;
-    return Request{arguments->algorithm, nativetext::fromNative(arguments->expected),
-                   nativetext::fromNative(arguments->fileArgument)};
-}
-
 QString plainText(const QString &richText)
 {
     return fromUtf8(plainTextOf(richText.toStdString()));
@@ -74,11 +65,6 @@ int showCommandLineError(const QString &tail)
 {
     return commandline::reportArgumentError(nativetext::toNative(tail),
                                             commandline::presentVerdictBox);
-}
-
-int runCommandLine(const QString &tail)
-{
-    return runCommandLine(tail, commandline::nativeGrammar());
 }
 
 int runCommandLine(const QString &tail, commandline::Grammar grammar)

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 // The command line for callers that hold the tail as a QString (see nativetext.h): the
 // same grammar, texts and verdict as verdict.h, which the program runs without Qt.
@@ -15,17 +14,6 @@ namespace commandline {
 // The file or folder to open in the window when the whole tail, unchanged, names one:
 // its absolute path, since the start-up changes the current directory. Empty otherwise.
 QString entryToOpen(const QString &tail);
-
-struct Request
-{
-    int algorithm = 0;
-    QString expected;
-    // The file as given, double quotes included; the path is this without them.
-    QString fileArgument;
-};
-
-// Empty for an argument error.
-std::optional<Request> parse(const QString &tail, Grammar grammar);
 
 // Shows a message box (or its text where no person can see one). Replaceable so that
 // tests can look at the boxes.
@@ -40,7 +28,6 @@ QString plainText(const QString &richText);
 } // namespace commandline
 
 // Verifies one file as the tail asks; returns 0 valid, 1 invalid, -1 error.
-int runCommandLine(const QString &tail);
 int runCommandLine(const QString &tail, commandline::Grammar grammar);
 
 // Reports an argument error quoting the tail; returns -1.
