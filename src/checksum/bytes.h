@@ -32,11 +32,6 @@ inline std::uint64_t loadNative64(const unsigned char *p)
     return v;
 }
 
-inline void storeNative64(unsigned char *p, std::uint64_t v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
-
 inline std::uint32_t swap32(std::uint32_t v)
 {
 #if defined(__GNUC__) || defined(__clang__)
