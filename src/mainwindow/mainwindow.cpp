@@ -4,6 +4,7 @@
 #include "buildconfig.h"
 #include "calculationprogress.h"
 #include "checklistwindow.h"
+#include "checksumline.h"
 #include "checksumsmatch.h"
 #include "checksumworker.h"
 #include "configstore.h"
@@ -332,7 +333,7 @@ void MainWindow::matchAlgorithmToChecksum(bool pasted)
     // Recomputes the file, as any change of the item does.
     ui->comboBox->setCurrentIndex(index);
     statusBar()->showMessage(tr("Algorithm set to %1 to match the pasted checksum.")
-                                 .arg(pastedchecksum::algorithmName(algorithm)));
+                                 .arg(checklist::algorithmName(algorithm)));
     statusBar()->setStyleSheet(HintStyle);
 }
 

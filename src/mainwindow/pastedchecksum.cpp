@@ -1,6 +1,6 @@
 #include "pastedchecksum.h"
 
-#include "hashalgorithm.h"
+#include "checksumline.h"
 
 #include <QList>
 
@@ -56,45 +56,13 @@ bool lineNames(QStringView line, QStringView fileName)
 
 } // namespace
 
-int algorithmForLength(qsizetype length)
-{
-    switch (length) {
-    case 32:
-        return HashAlgorithm::Md5;
-    case 40:
-        return HashAlgorithm::Sha1;
-    case 64:
-        return HashAlgorithm::Sha256;
-    case 128:
-        return HashAlgorithm::Sha512;
-    default:
-        return -1;
-    }
-}
-
 int algorithmOf(const QString &text)
 {
     const QStringView trimmed = QStringView(text).trimmed();
-    const int algorithm = algorithmForLength(trimmed.size());
+    const int algorithm = checklist::algorithmForHexLength(trimmed.size());
     if (algorithm < 0 || !std::all_of(trimmed.begin(), trimmed.end(), isHexDigit))
         return -1;
     return algorithm;
-}
-
-QString algorithmName(int algorithm)
-{
-    switch (algorithm) {
-    case HashAlgorithm::Md5:
-        return QStringLiteral("MD5");
-    case HashAlgorithm::Sha1:
-        return QStringLiteral("SHA-1");
-    case HashAlgorithm::Sha256:
-        return QStringLiteral("SHA-256");
-    case HashAlgorithm::Sha512:
-        return QStringLiteral("SHA-512");
-    default:
-        return {};
-    }
 }
 
 QString extract(const QString &text, const QString &fileName)
@@ -111,7 +79,7 @@ QString extract(const QString &text, const QString &fileName)
         qsizetype end = i;
         while (end < text.size() && isHexDigit(text[end]))
             ++end;
-        if (algorithmForLength(end - i) >= 0)
+        if (checklist::algorithmForHexLength(end - i) >= 0)
             runs.append({i, end - i});
         i = end;
     }

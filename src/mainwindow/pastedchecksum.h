@@ -5,16 +5,10 @@
 // What a text pasted into the expected-checksum field holds, kept apart from the widgets.
 namespace pastedchecksum {
 
-// The HashAlgorithm whose checksums have this many hexadecimal digits; -1 for any other
-// length.
-int algorithmForLength(qsizetype length);
-
 // The algorithm of a bare checksum: the trimmed text is all hexadecimal, in any letter
-// case, and of one of the four lengths. -1 for any other text.
+// case, and of one of the four lengths (checklist::algorithmForHexLength). -1 for any
+// other text.
 int algorithmOf(const QString &text);
-
-// "MD5", "SHA-1", "SHA-256" or "SHA-512"; empty for any other value.
-QString algorithmName(int algorithm);
 
 // The checksum to keep of pasted text that is not a bare checksum: its one run of
 // hexadecimal digits of a checksum length, bounded by other characters. Of several such
