@@ -256,8 +256,9 @@ void ChecklistWindow::takeOutcome(std::size_t row, const checklist::FileOutcome 
     switch (outcome.state) {
     case checklist::FileOutcome::State::Computed:
         setVerdict(entry,
-                   checksumsMatch(outcome.checksum, QString::fromLatin1(entry.line.hex)) ? Verdict::Valid
-                                                                               : Verdict::Invalid);
+                   checksumsMatch(outcome.checksum, QString::fromLatin1(entry.line.hex))
+                       ? Verdict::Valid
+                       : Verdict::Invalid);
         entry.size = outcome.size;
         break;
     case checklist::FileOutcome::State::Missing:

@@ -199,7 +199,8 @@ void TestDigests::millionA()
     sha1.final(bytes);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex(),
              QByteArray("34aa973cd4c4daa4f61eeb2bdbad27316534016f"));
-    QCOMPARE(QString::fromStdString(md5.finalHex()), QStringLiteral("7707d6ae4e027c70eea2a935c2296f21"));
+    QCOMPARE(QString::fromStdString(md5.finalHex()),
+             QStringLiteral("7707d6ae4e027c70eea2a935c2296f21"));
     sha256.final(bytes);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 32).toHex(),
              QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"));
