@@ -181,17 +181,3 @@ void Md5Digest::final(unsigned char digest[16])
     for (int i = 0; i < 4; ++i)
         bytes::storeLE32(digest + 4 * i, state[i]);
 }
-
-std::string Md5Digest::finalHex()
-{
-    unsigned char digest[16];
-    final(digest);
-    static const char hexDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(32);
-    for (unsigned char byte : digest) {
-        text += hexDigits[byte >> 4];
-        text += hexDigits[byte & 15];
-    }
-    return text;
-}

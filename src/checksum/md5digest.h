@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Incremental MD5 (RFC 1321).
 class Md5Digest
@@ -14,8 +13,6 @@ public:
     void transform(const unsigned char *block);
     // Finishes the digest; the context is used once.
     void final(unsigned char digest[16]);
-    // As final, in lower-case hexadecimal.
-    std::string finalHex();
 
 private:
     unsigned char buffer[64];

@@ -520,7 +520,7 @@ void TestCompressPaths::digestsOnEachPath()
         case Md5: {
             Md5Digest md5;
             feed(md5, length);
-            return QByteArray::fromStdString(md5.finalHex());
+            return finished(md5, 16);
         }
         case Sha1: {
             Sha1Digest sha1;

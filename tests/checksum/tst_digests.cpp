@@ -57,9 +57,7 @@ QString qtHex(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
 
 QString md5Hex(const QByteArray &data, const QList<int> &pieces = {})
 {
-    Md5Digest digest;
-    feed(digest, data, pieces);
-    return QString::fromStdString(digest.finalHex());
+    return shaHex<Md5Digest, 16>(data, pieces);
 }
 
 // Bytes 0, 1, 2, ... so that a misplaced byte changes the digest.
@@ -199,8 +197,9 @@ void TestDigests::millionA()
     sha1.final(bytes);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex(),
              QByteArray("34aa973cd4c4daa4f61eeb2bdbad27316534016f"));
-    QCOMPARE(QString::fromStdString(md5.finalHex()),
-             QStringLiteral("7707d6ae4e027c70eea2a935c2296f21"));
+    md5.final(bytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 16).toHex(),
+             QByteArray("7707d6ae4e027c70eea2a935c2296f21"));
     sha256.final(bytes);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 32).toHex(),
              QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"));
