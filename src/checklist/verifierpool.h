@@ -35,8 +35,6 @@ public:
     VerifierPool(const VerifierPool &) = delete;
     VerifierPool &operator=(const VerifierPool &) = delete;
 
-    int workerCount() const { return int(threads.size()); }
-
     // Queues a file; wakeWorkers() sets what is queued going. Waking them once per batch
     // keeps a list of many small files from spending its time handing them over.
     void submit(std::size_t ticket, int algorithm, const QString &path);
