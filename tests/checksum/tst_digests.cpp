@@ -21,17 +21,8 @@ void feed(Digest &digest, const QByteArray &data, const QList<int> &pieces)
     digest.update(data.constData() + pos, static_cast<std::uint32_t>(data.size() - pos));
 }
 
-QString sha1Hex(const QByteArray &data, const QList<int> &pieces = {})
-{
-    Sha1Digest digest;
-    feed(digest, data, pieces);
-    unsigned char bytes[20];
-    digest.final(bytes);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), 20).toHex());
-}
-
 template<typename Digest, int Size>
-QString shaHex(const QByteArray &data, const QList<int> &pieces = {})
+QString digestHex(const QByteArray &data, const QList<int> &pieces = {})
 {
     Digest digest;
     feed(digest, data, pieces);
@@ -40,14 +31,19 @@ QString shaHex(const QByteArray &data, const QList<int> &pieces = {})
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), Size).toHex());
 }
 
+QString sha1Hex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    return digestHex<Sha1Digest, 20>(data, pieces);
+}
+
 QString sha256Hex(const QByteArray &data, const QList<int> &pieces = {})
 {
-    return shaHex<Sha256Digest, 32>(data, pieces);
+    return digestHex<Sha256Digest, 32>(data, pieces);
 }
 
 QString sha512Hex(const QByteArray &data, const QList<int> &pieces = {})
 {
-    return shaHex<Sha512Digest, 64>(data, pieces);
+    return digestHex<Sha512Digest, 64>(data, pieces);
 }
 
 QString qtHex(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
@@ -57,7 +53,7 @@ QString qtHex(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
 
 QString md5Hex(const QByteArray &data, const QList<int> &pieces = {})
 {
-    return shaHex<Md5Digest, 16>(data, pieces);
+    return digestHex<Md5Digest, 16>(data, pieces);
 }
 
 // Bytes 0, 1, 2, ... so that a misplaced byte changes the digest.
