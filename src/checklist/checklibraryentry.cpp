@@ -1,8 +1,9 @@
 #include "buildconfig.h"
 #include "checkmode.h"
 #include "checkrunner.h"
+#include "nativetext.h"
 
-#include <QFile>
+#include <QStringList>
 
 namespace {
 
@@ -10,7 +11,7 @@ int runCheckArguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << nativetext::fromNative(argv[i]);
     return checklist::runCheck(arguments);
 }
 

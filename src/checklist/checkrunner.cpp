@@ -5,6 +5,8 @@
 #include "filehashing.h"
 #include "linereader.h"
 #include "namequoting.h"
+#include "nativetext.h"
+#include "platform.h"
 #include "verifierpool.h"
 
 #include <QFile>
@@ -19,6 +21,12 @@ namespace checklist {
 namespace {
 
 const char ProgramName[] = "ksv";
+
+// A name as the list holds it, byte for byte, so that names that are not UTF-8 open too.
+QString nativeName(const QByteArray &name)
+{
+    return nativetext::fromNative(name.toStdString());
+}
 
 struct Options
 {
@@ -125,7 +133,7 @@ void Runner::enqueue(Pending item)
             return;
         }
         // The first file tells where the list's files lie.
-        const int workers = defaultWorkerCount(options.jobs, QFile::decodeName(item.entry.name));
+        const int workers = defaultWorkerCount(options.jobs, nativeName(item.entry.name));
         verifier = std::make_unique<OrderedVerifier>(workers);
     }
     // A full window drains to half, so that its files are handed out and their results
@@ -135,7 +143,7 @@ void Runner::enqueue(Pending item)
             emitFront();
     }
     if (item.kind == Kind::File)
-        verifier->push(item.entry.algorithm, QFile::decodeName(item.entry.name));
+        verifier->push(item.entry.algorithm, nativeName(item.entry.name));
     pending.push_back(std::move(item));
 }
 
@@ -191,9 +199,19 @@ bool Runner::checkList(const QString &list)
 {
     const bool isStdin = list == QLatin1String("-");
     QFile file;
-    const bool opened = isStdin ? file.open(stdin, QIODevice::ReadOnly)
-                                : (file.setFileName(list), file.open(QIODevice::ReadOnly));
-    quotedList = quoteForMessage(isStdin ? QByteArray("standard input") : QFile::encodeName(list));
+    bool opened = false;
+    if (isStdin) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        // By the bytes it was named with, UTF-8 or not.
+        file.setFileName(list);
+        const int descriptor = platform::openForReading(nativetext::toNative(list));
+        opened = descriptor >= 0
+            ? file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+            : file.open(QIODevice::ReadOnly);
+    }
+    quotedList = quoteForMessage(isStdin ? QByteArray("standard input")
+                                         : QByteArray::fromStdString(nativetext::toNative(list)));
     if (!opened) {
         // A folder opens on some systems and fails on the first read on others.
         warning(quotedList + ": "

@@ -1,6 +1,8 @@
 #include "filehashing.h"
 
 #include "filechecksum.h"
+#include "nativetext.h"
+#include "platform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,13 @@ FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool>
     FileOutcome outcome;
     qint64 bytesRead = 0;
     try {
-        outcome.checksum = fileChecksum(algorithm, path, [&](qint64 total) {
+        // By the bytes the list gave, UTF-8 or not; a file left closed fails to open.
+        QFile file;
+        const int descriptor = platform::openForReading(nativetext::toNative(path));
+        if (descriptor >= 0)
+            file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle);
+        outcome.checksum = fileChecksum(algorithm, file, [&](qint64 total) {
             bytesRead = total;
             return !cancel.load(std::memory_order_relaxed);
         });
@@ -40,7 +48,7 @@ FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool>
         outcome.state = FileOutcome::State::Cancelled;
     } catch (...) {
         // A dangling symbolic link counts as missing, as its target is.
-        const bool missing = !QFileInfo::exists(path);
+        const bool missing = !platform::pathExists(nativetext::toNative(path));
         outcome.state = missing ? FileOutcome::State::Missing : FileOutcome::State::Unreadable;
         outcome.reason = missing ? QString::fromLocal8Bit(std::strerror(ENOENT))
                                  : unreadableReason(path);

@@ -1,5 +1,6 @@
 #include "verifierpool.h"
 
+#include "nativetext.h"
 #include "platform.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ int defaultWorkerCount(int requested, const QString &sample)
         return requested;
     const QFileInfo info(sample);
     const QString existing = info.exists() ? info.absoluteFilePath() : info.absolutePath();
-    if (platform::isOnRotationalDisk(QFile::encodeName(existing).toStdString()))
+    if (platform::isOnRotationalDisk(nativetext::toNative(existing)))
         return 1;
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // `ksv --check` against the coreutils tools on the same lists: standard output, standard
 // error (with the program's name swapped) and exit status must be the same.
 class TestCheckCommand : public QObject
@@ -18,6 +21,7 @@ class TestCheckCommand : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void sameAsCoreutils_data();
     void sameAsCoreutils();
     void outputFollowsListOrder_data();
@@ -113,8 +117,20 @@ void TestCheckCommand::initTestCase()
     writeFile(QStringLiteral("ünïcode"), "u");
     writeFile(QStringLiteral("*star"), "s");
     writeFile(QStringLiteral("../outside/file"), "o");
+    // A name as old disks and archives hold it: Latin-1, not UTF-8.
+    const QByteArray latin1 = QFile::encodeName(work) + "/caf\xe9";
+    const int descriptor = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(descriptor >= 0);
+    QCOMPARE(::write(descriptor, "abc", 3), ssize_t(3));
+    ::close(descriptor);
     if (QStandardPaths::findExecutable(QStringLiteral("md5sum")).isEmpty())
         QSKIP("coreutils are not installed");
+}
+
+void TestCheckCommand::cleanupTestCase()
+{
+    // QTemporaryDir removes by QString names, which cannot spell this one.
+    ::unlink((QFile::encodeName(work) + "/caf\xe9").constData());
 }
 
 void TestCheckCommand::writeFile(const QString &name, const QByteArray &content) const
@@ -279,6 +295,10 @@ void TestCheckCommand::sameAsCoreutils_data()
                           zero + "  ünïcode", zero + "  gone with blank", zero + "  a\"b",
                           zero + "  #hash",   zero + "  ~tilde",          zero + "  a$b",
                           zero + "  q?"}
+        << QStringList() << false;
+    QTest::newRow("names that are not UTF-8")
+        << md5
+        << QByteArrayList{QByteArray("900150983cd24fb0d6963f7d28e17f72  caf\xe9"), zero + "  caf\xe9", zero + "  caf\xe9x"}
         << QStringList() << false;
     QTest::newRow("list names itself")
         << md5 << QByteArrayList{zero + "  self.md5", "@abc"} << QStringList() << false;
