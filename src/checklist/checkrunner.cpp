@@ -6,7 +6,6 @@
 #include "linereader.h"
 #include "namequoting.h"
 #include "nativetext.h"
-#include "platform.h"
 #include "verifierpool.h"
 
 #include <QFile>
@@ -204,11 +203,9 @@ bool Runner::checkList(const QString &list)
         opened = file.open(stdin, QIODevice::ReadOnly);
     } else {
         // By the bytes it was named with, UTF-8 or not.
+        // QFile's own open, where that fails, gives the system's words for why.
         file.setFileName(list);
-        const int descriptor = platform::openForReading(nativetext::toNative(list));
-        opened = descriptor >= 0
-            ? file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
-            : file.open(QIODevice::ReadOnly);
+        opened = nativetext::openForReading(file, list) || file.open(QIODevice::ReadOnly);
     }
     quotedList = quoteForMessage(isStdin ? QByteArray("standard input")
                                          : QByteArray::fromStdString(nativetext::toNative(list)));

@@ -34,10 +34,7 @@ FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool>
     try {
         // By the bytes the list gave, UTF-8 or not; a file left closed fails to open.
         QFile file;
-        const int descriptor = platform::openForReading(nativetext::toNative(path));
-        if (descriptor >= 0)
-            file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                      QFileDevice::AutoCloseHandle);
+        nativetext::openForReading(file, path, QIODevice::Unbuffered);
         outcome.checksum = fileChecksum(algorithm, file, [&](qint64 total) {
             bytesRead = total;
             return !cancel.load(std::memory_order_relaxed);

@@ -2,6 +2,8 @@
 
 #include "checksumline.h"
 #include "linereader.h"
+#include "nativetext.h"
+#include "platform.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -30,10 +32,10 @@ bool hasChecksumListName(const QString &fileName)
 bool isChecksumList(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (platform::regularFileSize(nativetext::toNative(path)) < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!nativetext::openForReading(file, path))
         return false;
     // Only the start: a large file without line breaks (a disk image of zeros) must not be
     // read to its end to find where its first line stops.

@@ -4,6 +4,7 @@
 #include "checksumsmatch.h"
 #include "datasize.h"
 #include "linereader.h"
+#include "nativetext.h"
 #include "verifierpool.h"
 
 #include <QCloseEvent>
@@ -37,7 +38,8 @@ bool isProblem(ChecklistWindow::Verdict verdict)
 QString displayName(const QByteArray &name)
 {
     // A line break in a name would break the row; show it as the list writes it.
-    return QFile::decodeName(checklist::nameNeedsEscape(name) ? checklist::escapeName(name) : name);
+    const QByteArray shown = checklist::nameNeedsEscape(name) ? checklist::escapeName(name) : name;
+    return nativetext::forDisplay(nativetext::fromNative(shown.toStdString()));
 }
 
 } // namespace
@@ -141,8 +143,8 @@ bool ChecklistWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ChecklistWindow::readList(const QString &listPath)
 {
-    QFile file(listPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!nativetext::openForReading(file, listPath)) {
         listUnreadable = true;
         return;
     }
@@ -169,7 +171,7 @@ void ChecklistWindow::readList(const QString &listPath)
             continue;
         }
         Row row;
-        row.path = folder.filePath(QFile::decodeName(parsed->name));
+        row.path = folder.filePath(nativetext::fromNative(parsed->name.toStdString()));
         row.line = std::move(*parsed);
         rows.push_back(std::move(row));
     }

@@ -2,7 +2,6 @@
 
 #include "filechecksum.h"
 #include "nativetext.h"
-#include "platform.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,11 +27,8 @@ void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &p
     };
     try {
         QFile file;
-        const int descriptor = platform::openForReading(nativetext::toNative(path));
         // A file left closed fails as one that cannot be opened.
-        if (descriptor >= 0)
-            file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                      QFileDevice::AutoCloseHandle);
+        nativetext::openForReading(file, path, QIODevice::Unbuffered);
         const QString checksum = fileChecksum(algorithm, file, progress);
         emit finished(generation, checksum);
     } catch (const QString &error) {

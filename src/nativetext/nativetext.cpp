@@ -1,6 +1,7 @@
 #include "nativetext.h"
 
 #include "nativebytes.h"
+#include "platform.h"
 
 namespace nativetext {
 
@@ -58,6 +59,13 @@ std::string toNative(const QString &text)
 QString forDisplay(const QString &text)
 {
     return QString::fromStdString(displayBytes(toNative(text)));
+}
+
+bool openForReading(QFile &file, const QString &path, QIODevice::OpenMode mode)
+{
+    const int descriptor = platform::openForReading(toNative(path));
+    return descriptor >= 0
+        && file.open(descriptor, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 } // namespace nativetext

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 #include <string>
@@ -15,5 +16,10 @@ std::string toNative(const QString &text);
 
 // The text as a person reads it: each kept byte becomes U+FFFD.
 QString forDisplay(const QString &text);
+
+// Opens the file, not a folder, at path for reading by its native bytes, as QFile's own
+// open cannot for names that are not UTF-8. A file that cannot be opened is left closed.
+bool openForReading(QFile &file, const QString &path,
+                    QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 } // namespace nativetext

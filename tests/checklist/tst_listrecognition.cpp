@@ -1,8 +1,12 @@
 #include "listrecognition.h"
+#include "nativetext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestListRecognition : public QObject
 {
@@ -14,6 +18,7 @@ private slots:
     void contents_data();
     void contents();
     void notAFile();
+    void nameThatIsNotUtf8();
 };
 
 void TestListRecognition::listNames_data()
@@ -89,6 +94,22 @@ void TestListRecognition::notAFile()
     QVERIFY(dir.isValid());
     QVERIFY(!checklist::isChecksumList(dir.path()));
     QVERIFY(!checklist::isChecksumList(dir.filePath(QStringLiteral("missing.md5"))));
+}
+
+void TestListRecognition::nameThatIsNotUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.md5";
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(descriptor >= 0);
+    const char line[] = "d41d8cd98f00b204e9800998ecf8427e  empty\n";
+    QCOMPARE(::write(descriptor, line, sizeof line - 1), ssize_t(sizeof line - 1));
+    ::close(descriptor);
+    const bool recognised = checklist::isChecksumList(nativetext::fromNative(path));
+    // QTemporaryDir removes by QString names, which cannot spell this one.
+    ::unlink(path.c_str());
+    QVERIFY(recognised);
 }
 
 QTEST_GUILESS_MAIN(TestListRecognition)
