@@ -1,10 +1,9 @@
 #include "sha256digest.h"
 
+#include "blockbuffer.h"
 #include "bytes.h"
 #include "compress.h"
 #include "sha2constants.h"
-
-#include <cstring>
 
 namespace {
 
@@ -126,42 +125,12 @@ void Sha256Digest::transform(const unsigned char *block)
 
 void Sha256Digest::update(const void *data, uint32_t length)
 {
-    const auto *input = static_cast<const unsigned char *>(data);
-    uint32_t index = count[0] & 63;
-
-    count[0] += length;
-    if (count[0] < length)
-        ++count[1];
-
-    if (index != 0 && length >= 64 - index) {
-        const uint32_t part = 64 - index;
-        std::memcpy(buffer + index, input, part);
-        transform(buffer);
-        input += part;
-        length -= part;
-        index = 0;
-    }
-    if (length >= 64) {
-        const uint32_t blocks = length / 64;
-        compress::sha256()(state, input, blocks);
-        input += blocks * 64;
-        length -= blocks * 64;
-    }
-    std::memcpy(buffer + index, input, length);
+    blockbuffer::update(count, buffer, state, compress::sha256(), data, length);
 }
 
 void Sha256Digest::final(unsigned char digest[32])
 {
-    unsigned char bits[8];
-    bytes::storeBE32(bits, (count[1] << 3) | (count[0] >> 29));
-    bytes::storeBE32(bits + 4, count[0] << 3);
-
-    static const unsigned char padding[64] = {0x80};
-    const uint32_t index = count[0] & 63;
-    const uint32_t padLength = index < 56 ? 56 - index : 120 - index;
-    update(padding, padLength);
-    update(bits, 8);
-
+    blockbuffer::finish(count, buffer, state, compress::sha256());
     for (int i = 0; i < 8; ++i)
         bytes::storeBE32(digest + 4 * i, state[i]);
 }
