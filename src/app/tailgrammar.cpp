@@ -78,16 +78,8 @@ std::optional<Arguments> parseTail(const std::string &tail, Grammar grammar)
         return std::nullopt;
 
     Arguments arguments;
-    const std::string algorithm = withoutBlanks(parts[0].substr(1));
-    if (algorithm == "md5")
-        arguments.algorithm = HashAlgorithm::Md5;
-    else if (algorithm == "sha1")
-        arguments.algorithm = HashAlgorithm::Sha1;
-    else if (algorithm == "sha256")
-        arguments.algorithm = HashAlgorithm::Sha256;
-    else if (algorithm == "sha512")
-        arguments.algorithm = HashAlgorithm::Sha512;
-    else
+    arguments.algorithm = algorithmForWord(withoutBlanks(parts[0].substr(1)));
+    if (arguments.algorithm < 0)
         return std::nullopt;
 
     arguments.expected = withoutBlanks(parts[1].substr(1));

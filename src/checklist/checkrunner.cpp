@@ -3,6 +3,7 @@
 #include "checksumline.h"
 #include "checksumsmatch.h"
 #include "filehashing.h"
+#include "hashalgorithm.h"
 #include "linereader.h"
 #include "namequoting.h"
 #include "nativetext.h"
@@ -164,8 +165,10 @@ void Runner::report(const Pending &item, const FileOutcome &outcome)
         if (options.warn) {
             QByteArray text = quotedList + ": " + QByteArray::number(item.lineNumber)
                 + ": improperly formatted ";
-            if (item.algorithmHint >= 0)
-                text += algorithmTag(item.algorithmHint) + ' ';
+            if (item.algorithmHint >= 0) {
+                const std::string_view tag = algorithmTag(item.algorithmHint);
+                text += QByteArray(tag.data(), qsizetype(tag.size())) + ' ';
+            }
             warning(text + "checksum line");
         }
         return;

@@ -6,30 +6,6 @@ namespace checklist {
 
 namespace {
 
-struct AlgorithmInfo
-{
-    int algorithm;
-    const char *tag;
-    const char *name;
-    qsizetype hexDigits;
-};
-
-constexpr AlgorithmInfo Algorithms[] = {
-    {HashAlgorithm::Md5, "MD5", "MD5", 32},
-    {HashAlgorithm::Sha1, "SHA1", "SHA-1", 40},
-    {HashAlgorithm::Sha256, "SHA256", "SHA-256", 64},
-    {HashAlgorithm::Sha512, "SHA512", "SHA-512", 128},
-};
-
-const AlgorithmInfo *infoFor(int algorithm)
-{
-    for (const AlgorithmInfo &info : Algorithms) {
-        if (info.algorithm == algorithm)
-            return &info;
-    }
-    return nullptr;
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -58,40 +34,18 @@ bool allHex(const QByteArray &text)
 
 } // namespace
 
-int algorithmForHexLength(qsizetype digits)
-{
-    for (const AlgorithmInfo &info : Algorithms) {
-        if (info.hexDigits == digits)
-            return info.algorithm;
-    }
-    return -1;
-}
-
-QByteArray algorithmTag(int algorithm)
-{
-    const AlgorithmInfo *info = infoFor(algorithm);
-    return info ? QByteArray(info->tag) : QByteArray();
-}
-
-QString algorithmName(int algorithm)
-{
-    const AlgorithmInfo *info = infoFor(algorithm);
-    return info ? QString::fromLatin1(info->name) : QString();
-}
-
 int algorithmFromListName(const QString &fileName)
 {
     const QString name = fileName.toLower();
-    // Longest tags first: "sha1" must not claim "sha128…"-like names of the others.
-    for (const char *tag : {"sha512", "sha256", "sha1", "md5"}) {
-        if (name.contains(QLatin1String(tag))) {
-            for (const AlgorithmInfo &info : Algorithms) {
-                if (QByteArray(info.tag).toLower() == tag)
-                    return info.algorithm;
-            }
-        }
+    // The longest word wins, so that "sha1" cannot claim a name that a longer word
+    // starting the same way names; of two as long, the later row.
+    const AlgorithmInfo *found = nullptr;
+    for (const AlgorithmInfo &info : Algorithms) {
+        if (name.contains(QLatin1String(info.word.data(), qsizetype(info.word.size())))
+            && (!found || info.word.size() >= found->word.size()))
+            found = &info;
     }
-    return -1;
+    return found ? found->algorithm : -1;
 }
 
 std::optional<QByteArray> unescapeName(const QByteArray &escaped)
@@ -158,8 +112,8 @@ std::optional<ChecksumLine> ChecksumLineParser::parse(const QByteArray &line)
     }
 
     for (const AlgorithmInfo &info : Algorithms) {
-        const qsizetype tagLength = qsizetype(qstrlen(info.tag));
-        if (line.mid(i, tagLength) != info.tag)
+        const qsizetype tagLength = qsizetype(info.tag.size());
+        if (!QByteArrayView(line.constData() + i, size - i).startsWith(QByteArrayView(info.tag)))
             continue;
         qsizetype pos = i + tagLength;
         if (pos < size && line.at(pos) == ' ')
@@ -170,9 +124,10 @@ std::optional<ChecksumLine> ChecksumLineParser::parse(const QByteArray &line)
     }
 
     qsizetype digits = 0;
-    while (i + digits < size && isHexDigit(line.at(i + digits)) && digits <= 128)
+    while (i + digits < size && isHexDigit(line.at(i + digits))
+           && std::size_t(digits) <= longestHexDigits())
         ++digits;
-    const int algorithm = algorithmForHexLength(digits);
+    const int algorithm = algorithmForHexLength(std::size_t(digits));
     // A digest, one blank, and a name of at least one byte.
     if (algorithm < 0 || size - i < digits + 2)
         return std::nullopt;
@@ -237,7 +192,7 @@ std::optional<ChecksumLine> ChecksumLineParser::parseTagged(const QByteArray &li
     while (i < line.size() && isBlank(line.at(i)))
         ++i;
     result.hex = textFrom(line, i, line.size());
-    if (!allHex(result.hex) || algorithmForHexLength(result.hex.size()) != algorithm)
+    if (!allHex(result.hex) || algorithmForHexLength(std::size_t(result.hex.size())) != algorithm)
         return std::nullopt;
     return result;
 }

@@ -18,18 +18,13 @@ struct ChecksumLine
     bool binary = false;
 };
 
-// The algorithm whose digest has this many hexadecimal digits; -1 for none.
-int algorithmForHexLength(qsizetype digits);
-// The tag of the BSD form and of messages: "MD5", "SHA1", "SHA256", "SHA512".
-QByteArray algorithmTag(int algorithm);
-// The name shown to people: "MD5", "SHA-1", "SHA-256", "SHA-512".
-QString algorithmName(int algorithm);
-// The algorithm a list's file name names ("SHA256SUMS", "x.md5"); -1 for none.
+// The algorithm a list's file name names ("SHA256SUMS", "x.md5") by its word in
+// hashalgorithm.h, in any letter case; -1 for none.
 int algorithmFromListName(const QString &fileName);
 
-// Reads the lines md5sum, sha1sum, sha256sum and sha512sum write: "HEX  NAME",
-// "HEX *NAME", the same with a leading backslash for escaped names, and the BSD tag form
-// "TAG (NAME) = HEX". It keeps state: once a list uses the one-blank form "HEX NAME" the
+// Reads the lines the coreutils digest tools write for every algorithm of hashalgorithm.h:
+// "HEX  NAME", "HEX *NAME", the same with a leading backslash for escaped names, and the
+// BSD tag form "TAG (NAME) = HEX". It keeps state: once a list uses the one-blank form "HEX NAME" the
 // two-blank form reads its second blank as part of the name, and the other way round.
 class ChecksumLineParser
 {

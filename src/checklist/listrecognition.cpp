@@ -1,6 +1,7 @@
 #include "listrecognition.h"
 
 #include "checksumline.h"
+#include "hashalgorithm.h"
 #include "linereader.h"
 #include "nativetext.h"
 #include "platform.h"
@@ -22,11 +23,14 @@ constexpr qint64 PrefixRead = 4 * LineReader::MaximumLineLength;
 bool hasChecksumListName(const QString &fileName)
 {
     const QString name = fileName.toLower();
-    for (const char *suffix : {".md5", ".sha1", ".sha256", ".sha512", "sums"}) {
-        if (name.endsWith(QLatin1String(suffix)) && name.size() > qsizetype(qstrlen(suffix)))
+    const auto endsWith = [&name](const QString &suffix) {
+        return name.endsWith(suffix) && name.size() > suffix.size();
+    };
+    for (const AlgorithmInfo &info : Algorithms) {
+        if (endsWith(QLatin1Char('.') + QString::fromLatin1(info.word)))
             return true;
     }
-    return name == QLatin1String("checksum");
+    return endsWith(QStringLiteral("sums")) || name == QLatin1String("checksum");
 }
 
 bool isChecksumList(const QString &path)

@@ -4,8 +4,8 @@
 
 namespace checklist {
 
-// True for the names checksum lists usually have: *.md5, *.sha1, *.sha256, *.sha512,
-// *SUMS, *.sums and CHECKSUM (letter case aside).
+// True for the names checksum lists usually have: a dot and an algorithm's word
+// (hashalgorithm.h) at the end, as in *.sha256, *SUMS, *.sums and CHECKSUM (letter case aside).
 bool hasChecksumListName(const QString &fileName);
 
 // True when the file at path is a checksum list: its first lines that are neither empty

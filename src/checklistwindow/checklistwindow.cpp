@@ -3,6 +3,7 @@
 
 #include "checksumsmatch.h"
 #include "datasize.h"
+#include "hashalgorithm.h"
 #include "linereader.h"
 #include "nativetext.h"
 #include "verifierpool.h"
@@ -186,7 +187,7 @@ void ChecklistWindow::fillTable()
         ui->tableWidget->setItem(row, NameColumn, name);
         ui->tableWidget->setItem(
             row, AlgorithmColumn,
-            new QTableWidgetItem(checklist::algorithmName(rows[std::size_t(row)].line.algorithm)));
+            new QTableWidgetItem(QString::fromLatin1(algorithmName(rows[std::size_t(row)].line.algorithm))));
         auto *size = new QTableWidgetItem;
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->tableWidget->setItem(row, SizeColumn, size);

@@ -1,10 +1,6 @@
 #include "checksumstream.h"
 
 #include "hashalgorithm.h"
-#include "md5digest.h"
-#include "sha1digest.h"
-#include "sha256digest.h"
-#include "sha512digest.h"
 
 namespace {
 
@@ -14,8 +10,10 @@ constexpr long long ReadBufferSize = 128 * 1024;
 constexpr char LowerDigits[] = "0123456789abcdef";
 constexpr char UpperDigits[] = "0123456789ABCDEF";
 
-template <typename Digest>
-void digestAll(const ChecksumRead &read, Digest &digest, const ChecksumProgress &progress)
+} // namespace
+
+void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
+             void (*feed)(void *context, const char *data, std::uint32_t size), void *context)
 {
     // Fixed size whatever the file, so memory use does not grow with it.
     alignas(64) char buffer[ReadBufferSize];
@@ -26,42 +24,25 @@ void digestAll(const ChecksumRead &read, Digest &digest, const ChecksumProgress 
     while ((n = read(buffer, ReadBufferSize)) != 0) {
         if (n < 0)
             throw ChecksumReadFailed();
-        digest.update(buffer, static_cast<std::uint32_t>(n));
+        feed(context, buffer, static_cast<std::uint32_t>(n));
         total += n;
         if (progress && !progress(total))
             throw ChecksumCancelled();
     }
 }
 
-template <typename Digest, int Size>
-std::string finalText(const ChecksumRead &read, const ChecksumProgress &progress, const char *digits)
+std::string streamChecksum(int algorithm, const ChecksumRead &read, const ChecksumProgress &progress)
 {
-    Digest digest;
-    digestAll(read, digest, progress);
-    unsigned char bytes[Size];
-    digest.final(bytes);
-    std::string text(2 * Size, '0');
-    for (int i = 0; i < Size; ++i) {
+    const AlgorithmInfo *info = algorithmInfo(algorithm);
+    if (!info)
+        return {};
+    unsigned char bytes[longestHexDigits() / 2];
+    info->digest(read, progress, bytes);
+    const char *digits = info->digitCase == DigitCase::Upper ? UpperDigits : LowerDigits;
+    std::string text(info->hexDigits(), '0');
+    for (std::size_t i = 0; i < info->digestBytes; ++i) {
         text[2 * i] = digits[bytes[i] >> 4];
         text[2 * i + 1] = digits[bytes[i] & 15];
     }
     return text;
-}
-
-} // namespace
-
-std::string streamChecksum(int algorithm, const ChecksumRead &read, const ChecksumProgress &progress)
-{
-    switch (algorithm) {
-    case HashAlgorithm::Md5:
-        return finalText<Md5Digest, 16>(read, progress, LowerDigits);
-    case HashAlgorithm::Sha1:
-        return finalText<Sha1Digest, 20>(read, progress, UpperDigits);
-    case HashAlgorithm::Sha256:
-        return finalText<Sha256Digest, 32>(read, progress, LowerDigits);
-    case HashAlgorithm::Sha512:
-        return finalText<Sha512Digest, 64>(read, progress, LowerDigits);
-    default:
-        return {};
-    }
 }

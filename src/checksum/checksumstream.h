@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,8 +21,12 @@ using ChecksumProgress = std::function<bool(long long bytesRead)>;
 // Reads at most size bytes into buffer: the number read, 0 at the end, negative on failure.
 using ChecksumRead = std::function<long long(char *buffer, long long size)>;
 
-// Reads to the end and returns the checksum in hexadecimal: MD5 (32 digits), SHA-256 (64)
-// and SHA-512 (128) in lower case, SHA-1 (40) in upper case; empty for any other algorithm
+// Reads to the end, handing each block read to feed with context; throws as streamChecksum.
+void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
+             void (*feed)(void *context, const char *data, std::uint32_t size), void *context);
+
+// Reads to the end and returns the checksum in hexadecimal, as many digits and in the letter
+// case that the algorithm's row in hashalgorithm.h gives; empty for any other algorithm
 // value, without reading. Throws ChecksumReadFailed when a read fails and ChecksumCancelled
 // when progress returns false.
 std::string streamChecksum(int algorithm, const ChecksumRead &read,

@@ -1,9 +1,120 @@
 #pragma once
 
-// Travels as a plain integer: list item data and the argument of fileChecksum.
+#include "checksumstream.h"
+#include "md5digest.h"
+#include "sha1digest.h"
+#include "sha256digest.h"
+#include "sha512digest.h"
+
+#include <cstddef>
+#include <string_view>
+
+// Travels as a plain integer: list item data, the settings and the argument of fileChecksum.
 enum HashAlgorithm : int {
     Md5 = 0,
     Sha1 = 1,
     Sha256 = 2,
     Sha512 = 3,
 };
+
+enum class DigitCase { Lower, Upper };
+
+// Reads to the end into a fresh digest and writes its bytes to out.
+using DigestRun = void (*)(const ChecksumRead &read, const ChecksumProgress &progress,
+                           unsigned char *out);
+
+template <typename Digest>
+void runDigest(const ChecksumRead &read, const ChecksumProgress &progress, unsigned char *out)
+{
+    Digest digest;
+    readAll(
+        read, progress,
+        [](void *context, const char *data, std::uint32_t size) {
+            static_cast<Digest *>(context)->update(data, size);
+        },
+        &digest);
+    digest.final(out);
+}
+
+// Everything the program knows of one algorithm; every other view derives from its row.
+struct AlgorithmInfo
+{
+    int algorithm;
+    // The command line's "/a" word, and what a list's file name holds ("SHA256SUMS", "x.sha256").
+    std::string_view word;
+    // The tag of the BSD list form and of messages.
+    std::string_view tag;
+    // The name shown to people.
+    std::string_view name;
+    // The item of the main window's algorithm list.
+    std::string_view label;
+    std::size_t digestBytes;
+    DigitCase digitCase;
+    DigestRun digest;
+
+    constexpr std::size_t hexDigits() const { return 2 * digestBytes; }
+};
+
+// In the order of the main window's list. A digit count that two rows share names the
+// first of them.
+inline constexpr AlgorithmInfo Algorithms[] = {
+    {HashAlgorithm::Md5, "md5", "MD5", "MD5", "MD5  (Message-Digest Algorithm)", 16,
+     DigitCase::Lower, &runDigest<Md5Digest>},
+    {HashAlgorithm::Sha1, "sha1", "SHA1", "SHA-1", "SHA-1 (Secure Hashing Algorithm)", 20,
+     DigitCase::Upper, &runDigest<Sha1Digest>},
+    {HashAlgorithm::Sha256, "sha256", "SHA256", "SHA-256", "SHA-256 (Secure Hash Algorithm 2)", 32,
+     DigitCase::Lower, &runDigest<Sha256Digest>},
+    {HashAlgorithm::Sha512, "sha512", "SHA512", "SHA-512", "SHA-512 (Secure Hash Algorithm 2)", 64,
+     DigitCase::Lower, &runDigest<Sha512Digest>},
+};
+
+// The row of an algorithm value; null for none.
+constexpr const AlgorithmInfo *algorithmInfo(int algorithm)
+{
+    for (const AlgorithmInfo &info : Algorithms) {
+        if (info.algorithm == algorithm)
+            return &info;
+    }
+    return nullptr;
+}
+
+// The algorithm whose digest has this many hexadecimal digits; -1 for none.
+constexpr int algorithmForHexLength(std::size_t digits)
+{
+    for (const AlgorithmInfo &info : Algorithms) {
+        if (info.hexDigits() == digits)
+            return info.algorithm;
+    }
+    return -1;
+}
+
+// The algorithm of a command-line word ("sha256"); -1 for none.
+constexpr int algorithmForWord(std::string_view word)
+{
+    for (const AlgorithmInfo &info : Algorithms) {
+        if (info.word == word)
+            return info.algorithm;
+    }
+    return -1;
+}
+
+// The tag ("SHA256") and the name shown ("SHA-256"); empty for no algorithm.
+constexpr std::string_view algorithmTag(int algorithm)
+{
+    const AlgorithmInfo *info = algorithmInfo(algorithm);
+    return info ? info->tag : std::string_view();
+}
+
+constexpr std::string_view algorithmName(int algorithm)
+{
+    const AlgorithmInfo *info = algorithmInfo(algorithm);
+    return info ? info->name : std::string_view();
+}
+
+constexpr std::size_t longestHexDigits()
+{
+    std::size_t longest = 0;
+    for (const AlgorithmInfo &info : Algorithms)
+        longest = info.hexDigits() > longest ? info.hexDigits() : longest;
+    return longest;
+}

@@ -4,7 +4,6 @@
 #include "buildconfig.h"
 #include "calculationprogress.h"
 #include "checklistwindow.h"
-#include "checksumline.h"
 #include "checksumsmatch.h"
 #include "checksumworker.h"
 #include "configstore.h"
@@ -136,14 +135,8 @@ void MainWindow::retranslateProgressPanel()
 void MainWindow::initialize()
 {
     ui->labelValid->setPixmap(QPixmap());
-    ui->comboBox->addItem(QStringLiteral("MD5  (Message-Digest Algorithm)"),
-                          int(HashAlgorithm::Md5));
-    ui->comboBox->addItem(QStringLiteral("SHA-1 (Secure Hashing Algorithm)"),
-                          int(HashAlgorithm::Sha1));
-    ui->comboBox->addItem(QStringLiteral("SHA-256 (Secure Hash Algorithm 2)"),
-                          int(HashAlgorithm::Sha256));
-    ui->comboBox->addItem(QStringLiteral("SHA-512 (Secure Hash Algorithm 2)"),
-                          int(HashAlgorithm::Sha512));
+    for (const AlgorithmInfo &info : Algorithms)
+        ui->comboBox->addItem(QString::fromLatin1(info.label), info.algorithm);
 
     connect(ui->lineEditCheckSumIn, &QLineEdit::textChanged, this, &MainWindow::updateChecksumIn);
     connect(ui->lineEditCheckSumIn, &QLineEdit::textEdited, this, &MainWindow::checksumInEdited);
@@ -333,7 +326,7 @@ void MainWindow::matchAlgorithmToChecksum(bool pasted)
     // Recomputes the file, as any change of the item does.
     ui->comboBox->setCurrentIndex(index);
     statusBar()->showMessage(tr("Algorithm set to %1 to match the pasted checksum.")
-                                 .arg(checklist::algorithmName(algorithm)));
+                                 .arg(QString::fromLatin1(algorithmName(algorithm))));
     statusBar()->setStyleSheet(HintStyle);
 }
 

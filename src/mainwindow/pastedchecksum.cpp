@@ -1,6 +1,6 @@
 #include "pastedchecksum.h"
 
-#include "checksumline.h"
+#include "hashalgorithm.h"
 
 #include <QList>
 
@@ -59,7 +59,7 @@ bool lineNames(QStringView line, QStringView fileName)
 int algorithmOf(const QString &text)
 {
     const QStringView trimmed = QStringView(text).trimmed();
-    const int algorithm = checklist::algorithmForHexLength(trimmed.size());
+    const int algorithm = algorithmForHexLength(std::size_t(trimmed.size()));
     if (algorithm < 0 || !std::all_of(trimmed.begin(), trimmed.end(), isHexDigit))
         return -1;
     return algorithm;
@@ -79,7 +79,7 @@ QString extract(const QString &text, const QString &fileName)
         qsizetype end = i;
         while (end < text.size() && isHexDigit(text[end]))
             ++end;
-        if (checklist::algorithmForHexLength(end - i) >= 0)
+        if (algorithmForHexLength(std::size_t(end - i)) >= 0)
             runs.append({i, end - i});
         i = end;
     }

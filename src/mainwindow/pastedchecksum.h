@@ -6,8 +6,8 @@
 namespace pastedchecksum {
 
 // The algorithm of a bare checksum: the trimmed text is all hexadecimal, in any letter
-// case, and of one of the four lengths (checklist::algorithmForHexLength). -1 for any
-// other text.
+// case, and of a length that names an algorithm (algorithmForHexLength). -1 for any other
+// text.
 int algorithmOf(const QString &text);
 
 // The checksum to keep of pasted text that is not a bare checksum: its one run of
