@@ -51,6 +51,15 @@ bool pathExists(const std::string &path);
 // Opens a file, not a folder, for reading; the descriptor, or -1.
 int openForReading(const std::string &path);
 
+// True when something other than a regular file lies at path, the last component not
+// followed: a symbolic link, a folder, a FIFO, a device or a socket. False for a regular
+// file and for nothing at all.
+bool isIrregularEntry(const std::string &path);
+
+// Opens the regular file at path for reading, never through a symbolic link and never
+// waiting for a FIFO's writer: the descriptor, or -1 for anything else.
+int openRegularFile(const std::string &path);
+
 // The size in bytes of the regular file at path; -1 for anything else or nothing.
 long long regularFileSize(const std::string &path);
 

@@ -170,7 +170,7 @@ void copyOwnership(const std::string &path, int descriptor)
 {
     struct stat original = {};
     struct stat current = {};
-    if (descriptor < 0 || ::stat(path.c_str(), &original) != 0 || ::fstat(descriptor, &current) != 0)
+    if (descriptor < 0 || ::lstat(path.c_str(), &original) != 0 || ::fstat(descriptor, &current) != 0)
         return;
     if (original.st_uid != current.st_uid || original.st_gid != current.st_gid) {
         // Refused where the process may not give the file away; it stays as it is then.
@@ -204,6 +204,23 @@ int openForReading(const std::string &path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status;
     if (fd >= 0 && (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool isIrregularEntry(const std::string &path)
+{
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+int openRegularFile(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status;
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(fd);
         return -1;
     }

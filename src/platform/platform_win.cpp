@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -166,6 +167,37 @@ int openForReading(const std::string &path)
         ::_close(fd);
         return -1;
     }
+    return fd;
+}
+
+bool isIrregularEntry(const std::string &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(fromUtf8(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0
+        || isStream(path);
+}
+
+int openRegularFile(const std::string &path)
+{
+    // The reparse point itself, not what it leads to: a link is then no regular file.
+    const HANDLE handle = ::CreateFileW(fromUtf8(path).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                        nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return -1;
+    FILE_ATTRIBUTE_TAG_INFO tag = {};
+    if (::GetFileType(handle) != FILE_TYPE_DISK
+        || !::GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)
+        || (tag.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        ::CloseHandle(handle);
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0)
+        ::CloseHandle(handle);
     return fd;
 }
 

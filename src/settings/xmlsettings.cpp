@@ -71,16 +71,31 @@ void XmlSettings::setFileName(const QString &baseName)
 void XmlSettings::load()
 {
     QMutexLocker locker(&mutex);
-    // A missing file leaves the store as it is; a file that is there but cannot be used
-    // does too, and is kept aside at the next save.
-    QFile file(filePath);
-    unreadable = file.exists() && !loadFrom(file);
+    unreadable = false;
+    // A missing file leaves the store as it is; so does a file that is there but cannot be
+    // used, which is kept aside at the next save. A link, a folder, a FIFO or a device is
+    // not ours to read: opening a FIFO alone would wait for a writer for ever.
+    if (refusesEntry())
+        return;
+    const std::string native = QFile::encodeName(filePath).toStdString();
+    const int fd = platform::openRegularFile(native);
+    QFile file;
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        unreadable = !loadFrom(file);
+    else
+        unreadable = platform::pathExists(native);
+}
+
+bool XmlSettings::refusesEntry() const
+{
+    if (!platform::isIrregularEntry(QFile::encodeName(filePath).toStdString()))
+        return false;
+    qDebug().noquote() << QStringLiteral("settings file is not a regular file: ") + filePath;
+    return true;
 }
 
 bool XmlSettings::loadFrom(QFile &file)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // Read one byte past the limit: the size a file reports may be out of date or zero.
     const QByteArray content = file.read(maximumFileSize + 1);
     if (content.size() > maximumFileSize || !withinDepth(content))
@@ -107,7 +122,7 @@ bool XmlSettings::keepUnreadableFile()
     const QString keptName = QFileInfo(kept).fileName();
     QFile::remove(kept);
     // A file the process may not read can still be moved aside.
-    if (!QFile::copy(filePath, kept) && !QFile::rename(filePath, kept)) {
+    if (!copyFile(kept) && !QFile::rename(filePath, kept)) {
         qDebug().noquote() << QStringLiteral("could not keep unreadable settings as ") + keptName;
         return false;
     }
@@ -116,10 +131,35 @@ bool XmlSettings::keepUnreadableFile()
     return true;
 }
 
+bool XmlSettings::copyFile(const QString &copyPath) const
+{
+    const int fd = platform::openRegularFile(QFile::encodeName(filePath).toStdString());
+    QFile source;
+    if (fd < 0 || !source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return false;
+    // A new file only: a link planted under the copy's name is not written through.
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = source.read(buffer, sizeof buffer);
+        if (n == 0 && copy.flush())
+            return true;
+        if (n < 0 || copy.write(buffer, n) != n)
+            break;
+    }
+    copy.remove();
+    return false;
+}
+
 void XmlSettings::save()
 {
     QMutexLocker locker(&mutex);
     root.setAttribute(QStringLiteral("version"), QCoreApplication::applicationVersion());
+    // Checked again: a link may have been planted since the file was read.
+    if (refusesEntry())
+        return;
     // Rather no save than the only copy of the user's settings overwritten.
     if (unreadable && !keepUnreadableFile())
         return;

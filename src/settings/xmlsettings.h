@@ -24,6 +24,8 @@ public:
     // A file that cannot be used (unreadable, not XML, another root, over 1 MiB or nested
     // deeper than 16 levels) leaves the store as it is; the first save after that keeps
     // the file beside the new one as NAME.xml.bad, and saves nothing while it cannot.
+    // Something other than a regular file under that name (a link, a folder, a FIFO, a
+    // device) is neither read nor written.
     void load();
     void save();
 
@@ -37,8 +39,10 @@ protected:
     QMap<ConfigKey, QString> keys;
 
 private:
+    bool refusesEntry() const;
     bool loadFrom(QFile &file);
     bool keepUnreadableFile();
+    bool copyFile(const QString &copyPath) const;
 
     QDomDocument document;
     QDomElement root;

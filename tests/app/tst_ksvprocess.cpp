@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Runs the built program as a script would, without a display.
@@ -30,6 +32,8 @@ private slots:
     void terminationDuringStartupKeepsOpacity();
     void unreadableSettingsKept_data();
     void unreadableSettingsKept();
+    void settingsNotRegularFile_data();
+    void settingsNotRegularFile();
     void terminationDuringCalculation_data();
     void terminationDuringCalculation();
     void unreachableDisplay_data();
@@ -422,6 +426,59 @@ void TestKsvProcess::unreadableSettingsKept()
     const QMap<QString, QString> values = readSettings(configHome.path());
     QCOMPARE(values.value(QStringLiteral("IsFirstStart")), QStringLiteral("true"));
     QCOMPARE(values.value(QStringLiteral("Window/Opacity")), QString());
+}
+
+void TestKsvProcess::settingsNotRegularFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("link to a file of the user's") << false;
+}
+
+// Neither waits for a FIFO's writer nor writes through a link: the session runs on its
+// defaults and a signal ends it as usual.
+void TestKsvProcess::settingsNotRegularFile()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir configHome;
+    const QString configDir = configHome.filePath(QStringLiteral("Tarnwick/Kestrune/config"));
+    QVERIFY(QDir().mkpath(configDir));
+    const QString path = configDir + QStringLiteral("/global.xml");
+    const QString target = configHome.filePath(QStringLiteral("notes.txt"));
+    const QByteArray notes = "private notes\n";
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes);
+        file.close();
+        QVERIFY(QFile::link(target, path));
+    }
+
+    QProcess process;
+    startWindowed(process, configHome.path());
+    QString output;
+    QVERIFY2(waitForLine(process, output, QStringLiteral("languages loaded"), 10000),
+             qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("settings file is not a regular file: ") + path),
+             qPrintable(output));
+    process.terminate();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    const QFileInfo entry(path);
+    if (fifo) {
+        QVERIFY(!entry.isSymLink() && !entry.isFile() && entry.exists());
+    } else {
+        QCOMPARE(entry.symLinkTarget(), target);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), notes);
+    }
+    QCOMPARE(QDir(configDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("global.xml")});
 }
 
 void TestKsvProcess::terminationDuringCalculation_data()

@@ -1,12 +1,14 @@
 #include "configstore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +76,10 @@ private slots:
     void readOnlyFolderWritableFile();
     void savingKeepsTheOwner();
     void shortWriteKeepsPreviousFile();
+    void notRegularFileLeftAlone_data();
+    void notRegularFileLeftAlone();
+    void swappedForLinkAfterLoad_data();
+    void swappedForLinkAfterLoad();
 
 private:
     QByteArray readSettingsFile() const;
@@ -466,6 +472,153 @@ void TestXmlSettings::shortWriteKeepsPreviousFile()
     QCOMPARE(readSettingsFile(), previous);
     QCOMPARE(QDir(dir->filePath(QStringLiteral("config"))).entryList(QDir::Files),
              QStringList{QStringLiteral("test.xml")});
+}
+
+namespace {
+
+// What lies at path, the last component not followed: its type and, for a link, its target.
+QString entryAt(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+    if (S_ISCHR(info.st_mode))
+        return QStringLiteral("character device %1,%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("FIFO");
+    return QStringLiteral("regular file");
+}
+
+const QByteArray privateContent = "the victim's private notes\n";
+
+// A device node of our own that reads like /dev/null, or the system's where only an
+// administrator may make one.
+QString nullDevice(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/null");
+    const QString node = folder + QStringLiteral("/null");
+    return ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+        ? node
+        : QString();
+}
+
+} // namespace
+
+void TestXmlSettings::notRegularFileLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"link to a file of the user's", "link to another user's file",
+                             "dangling link", "link to a device", "link to a folder", "device",
+                             "folder", "FIFO"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// A settings file that is not a regular file is neither read nor written through, and no
+// copy of what it leads to is kept: the store runs on its defaults.
+void TestXmlSettings::notRegularFileLeftAlone()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString config = dir->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString path = config + QStringLiteral("/test.xml");
+    const QByteArray native = QFile::encodeName(path);
+    const QString target = outside.filePath(QStringLiteral("notes.txt"));
+    QFile victim(target);
+    if (kind != QLatin1String("dangling link")) {
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write(privateContent);
+        victim.close();
+    }
+
+    if (kind == QLatin1String("link to another user's file")) {
+        if (::geteuid() != 0)
+            QSKIP("only an administrator can make a file of another user's");
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody, nobody), 0);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+    }
+    if (kind == QLatin1String("link to a device")) {
+        const QString device = nullDevice(outside.path());
+        QVERIFY(!device.isEmpty());
+        QVERIFY(QFile::link(device, path));
+    } else if (kind == QLatin1String("link to a folder")) {
+        QVERIFY(QFile::link(outside.path(), path));
+    } else if (kind.contains(QLatin1String("link"))) {
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("device")) {
+        if (::geteuid() != 0)
+            QSKIP("only an administrator can make a device node");
+        QCOMPARE(::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    }
+    const QString before = entryAt(path);
+
+    const QByteArray message = "settings file is not a regular file: " + native;
+    XmlSettings settings(QStringLiteral("test"));
+    QTest::ignoreMessage(QtDebugMsg, message.constData());
+    settings.load();
+    QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("en_GB")).toString(),
+             QStringLiteral("en_GB"));
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fi_FI"));
+    QTest::ignoreMessage(QtDebugMsg, message.constData());
+    settings.save();
+
+    QCOMPARE(entryAt(path), before);
+    QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("test.xml")});
+    if (kind == QLatin1String("dangling link")) {
+        QVERIFY(!QFileInfo::exists(target));
+    } else {
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), privateContent);
+    }
+}
+
+void TestXmlSettings::swappedForLinkAfterLoad_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("readable file") << QByteArray("<Settings><Language>de_DE</Language></Settings>");
+    QTest::newRow("unreadable file") << QByteArray("<Settings><Language>");
+}
+
+// A link planted between start-up and the save is found before anything is copied or
+// written.
+void TestXmlSettings::swappedForLinkAfterLoad()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("notes.txt"));
+    QFile victim(target);
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.write(privateContent);
+    victim.close();
+
+    writeSettingsFile(file);
+    XmlSettings settings(QStringLiteral("test"));
+    settings.load();
+    const QString path = settings.fileName();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(target, path));
+
+    settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fi_FI"));
+    QTest::ignoreMessage(
+        QtDebugMsg, qPrintable(QStringLiteral("settings file is not a regular file: ") + path));
+    settings.save();
+    QCOMPARE(entryAt(path), QStringLiteral("link to ") + target);
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("config"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("test.xml")});
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), privateContent);
 }
 
 QTEST_GUILESS_MAIN(TestXmlSettings)
