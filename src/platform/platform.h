@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The few services that differ between operating systems. The interface uses plain C++
@@ -78,6 +79,19 @@ void *loadLibrary(const char *baseName, std::string &error);
 
 // An exported function of a loaded library; null on failure, with the loader's message.
 void *librarySymbol(void *library, const char *name, std::string &error);
+// True for a character that separates the folders of a path: "/", and "\\" too on Windows.
+bool isPathSeparator(char c);
+
+// Calls found with the name of each entry of the folder ("." and ".." left out), in the
+// order the system lists them, reading the folder once; false when it cannot be read.
+bool forEachFolderEntry(const std::string &folder,
+                        const std::function<void(const std::string &name)> &found);
+
+// Reads the regular file at path whole into content when it holds at most limit bytes;
+// false for anything else (a folder, a stream, a larger file, no access). Never waits for
+// a writer: a FIFO is not opened for good.
+bool readSmallRegularFile(const std::string &path, long long limit, std::string &content);
+
 // True when the file or folder at path lies on a rotational (spinning) disk; false when it
 // does not or the system cannot tell.
 bool isOnRotationalDisk(const std::string &path);

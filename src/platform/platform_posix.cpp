@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
@@ -292,6 +293,52 @@ void *librarySymbol(void *library, const char *name, std::string &error)
         error = message ? message : std::string(name) + ": no such symbol";
     }
     return symbol;
+}
+
+bool isPathSeparator(char c)
+{
+    return c == '/';
+}
+
+bool forEachFolderEntry(const std::string &folder,
+                        const std::function<void(const std::string &name)> &found)
+{
+    DIR *entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!entries)
+        return false;
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            found(name);
+    }
+    ::closedir(entries);
+    return true;
+}
+
+bool readSmallRegularFile(const std::string &path, long long limit, std::string &content)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; the type is then taken from
+    // what was opened, so nothing swapped in after a check can slip through.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit;
+    if (ok) {
+        // One byte more than allowed tells a file that grew since fstat.
+        content.assign(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        std::size_t filled = 0;
+        long long n = 0;
+        do {
+            n = readFile(fd, &content[filled], static_cast<long long>(content.size() - filled));
+            if (n > 0)
+                filled += static_cast<std::size_t>(n);
+        } while (n > 0 && filled < content.size());
+        ok = n == 0 && static_cast<long long>(filled) <= limit;
+        content.resize(filled);
+    }
+    ::close(fd);
+    return ok;
 }
 
 bool isOnRotationalDisk(const std::string &path)

@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "filechecksum.h"
 #include "mainwindow.h"
+#include "nativefile.h"
 #include "nativetext.h"
 #include "resources.h"
 #include "settingsfixture.h"
@@ -82,17 +83,6 @@ QString md5sumOfNative(const QByteArray &path)
     if (!process.waitForFinished(60000))
         return {};
     return QString::fromLatin1(process.readAllStandardOutput().left(32));
-}
-
-// Qt's own file functions would take the name as UTF-8 and lose its other bytes.
-bool writeNativeFile(const QByteArray &path, const QByteArray &content)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, content.constData(), std::size_t(content.size()))
-        == content.size();
-    return ::close(fd) == 0 && written;
 }
 
 bool createSparseFile(const QString &path, qint64 size)

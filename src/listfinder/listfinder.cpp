@@ -1,0 +1,165 @@
+#include "listfinder.h"
+
+#include "checksumline.h"
+#include "hashalgorithm.h"
+#include "platform.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace listfinder {
+
+namespace {
+
+// Of the checksums a folder gives for a file the longest digest is kept, the strongest of
+// the algorithms lists use.
+int strength(int algorithm)
+{
+    const AlgorithmInfo *info = algorithmInfo(algorithm);
+    return info ? int(info->digestBytes) : -1;
+}
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+struct Entry
+{
+    int algorithm;
+    std::string checksum;
+    std::size_t list;
+};
+
+// What the lists read so far say about the file: the first checksum of each algorithm.
+struct Evidence
+{
+    std::vector<Entry> first;
+    bool disagreement = false;
+
+    void add(int algorithm, const std::string &checksum, std::size_t list)
+    {
+        for (const Entry &known : first) {
+            if (known.algorithm == algorithm) {
+                disagreement = disagreement || lowerCase(known.checksum) != lowerCase(checksum);
+                return;
+            }
+        }
+        first.push_back({algorithm, checksum, list});
+    }
+};
+
+// Adds the entries of one list that name the file.
+void collectEntries(const std::string &content, std::string_view fileName, std::size_t list,
+                    Evidence &evidence)
+{
+    checklist::ChecksumLineParser parser;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::size_t length = end - start;
+        if (length > 0 && content[start + length - 1] == '\r')
+            --length;
+        const std::string_view line(content.data() + start, length);
+        start = end + 1;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto entry = parser.parse(QByteArray(line.data(), qsizetype(line.size())));
+        if (entry
+            && entryNamesFile(std::string_view(entry->name.constData(),
+                                               std::size_t(entry->name.size())),
+                              fileName))
+            evidence.add(entry->algorithm, entry->hex.toStdString(), list);
+    }
+}
+
+} // namespace
+
+bool hasListName(std::string_view name)
+{
+    const std::string lower = lowerCase(name);
+    // A suffix alone (".md5", "sums") names nothing.
+    const auto endsIn = [&lower](const std::string &end) {
+        return lower.size() > end.size() && endsWith(lower, end);
+    };
+    if (endsIn("sums") || lower.find("checksum") != std::string::npos)
+        return true;
+    for (const AlgorithmInfo &info : Algorithms) {
+        const std::string text(info.word);
+        if (endsIn('.' + text) || lower == text + "sum.txt" || lower == text + "sums.txt")
+            return true;
+    }
+    return false;
+}
+
+bool entryNamesFile(std::string_view entryName, std::string_view fileName)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < entryName.size(); ++i) {
+        if (entryName[i] == '/')
+            start = i + 1;
+    }
+    return !fileName.empty() && entryName.substr(start) == fileName;
+}
+
+Finding findBeside(const std::string &path)
+{
+    std::size_t nameStart = path.size();
+    while (nameStart > 0 && !platform::isPathSeparator(path[nameStart - 1]))
+        --nameStart;
+    const std::string folder = path.substr(0, nameStart);
+    const std::string fileName = path.substr(nameStart);
+    Finding finding;
+    if (fileName.empty())
+        return finding;
+
+    std::vector<std::string> candidates;
+    platform::forEachFolderEntry(folder, [&](const std::string &name) {
+        if (name != fileName && hasListName(name))
+            candidates.push_back(name);
+    });
+    // The lists made for this one file first, then the folder's in a steady order.
+    std::sort(candidates.begin(), candidates.end(), [&](const std::string &a, const std::string &b) {
+        const bool aOwn = a.compare(0, fileName.size(), fileName) == 0;
+        const bool bOwn = b.compare(0, fileName.size(), fileName) == 0;
+        return aOwn != bOwn ? aOwn : a < b;
+    });
+    if (candidates.size() > std::size_t(MaximumCandidates))
+        candidates.resize(MaximumCandidates);
+
+    Evidence evidence;
+    std::string content;
+    for (std::size_t i = 0; i < candidates.size() && !evidence.disagreement; ++i) {
+        if (platform::readSmallRegularFile(folder + candidates[i], MaximumListSize, content))
+            collectEntries(content, fileName, i, evidence);
+    }
+    if (evidence.disagreement) {
+        finding.outcome = Finding::Outcome::Disagreement;
+        return finding;
+    }
+    const auto best = std::max_element(evidence.first.begin(), evidence.first.end(),
+                                       [](const Entry &a, const Entry &b) {
+                                           return strength(a.algorithm) < strength(b.algorithm);
+                                       });
+    if (best != evidence.first.end()) {
+        finding.outcome = Finding::Outcome::Found;
+        finding.algorithm = best->algorithm;
+        finding.checksum = best->checksum;
+        finding.listName = candidates[best->list];
+    }
+    return finding;
+}
+
+} // namespace listfinder

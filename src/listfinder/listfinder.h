@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Finds a file's expected checksum in the checksum lists that came with it and lie in its
+// folder (SHA256SUMS, Fedora-…-CHECKSUM, FILE.sha256). Plain C++, for the window and the
+// command line alike.
+namespace listfinder {
+
+// Larger files are no list: a list beside a download is a few kilobytes.
+inline constexpr long long MaximumListSize = 1 << 20;
+// Of more files with a list's name, the ones named after the file come first.
+inline constexpr int MaximumCandidates = 64;
+
+struct Finding
+{
+    enum class Outcome {
+        NotFound,
+        Found,
+        // Two lists, or two lines, give different checksums for the file.
+        Disagreement,
+    };
+
+    Outcome outcome = Outcome::NotFound;
+    int algorithm = -1;
+    // As the list writes it.
+    std::string checksum;
+    // The file name of the list, as the system gives it.
+    std::string listName;
+};
+
+// True for the names checksum lists have, in any letter case: *SUMS, *CHECKSUM*, *.sums,
+// NAME.ALGORITHM and ALGORITHMsum.txt / ALGORITHMsums.txt for every algorithm.
+bool hasListName(std::string_view name);
+
+// True when a list's entry names the file: after a leading "./" or any folder prefix, the
+// entry's name equals the file's name byte for byte.
+bool entryNamesFile(std::string_view entryName, std::string_view fileName);
+
+// Looks for the file at path (in the system's form) in the lists beside it: the folder is
+// read once, at most MaximumCandidates regular files of at most MaximumListSize bytes are
+// read, never a stream. The strongest algorithm wins; any disagreement fills nothing.
+Finding findBeside(const std::string &path);
+
+} // namespace listfinder
