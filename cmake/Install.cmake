@@ -9,10 +9,14 @@ install(TARGETS ksv kestrune_gui_library kestrune_check_library
 # Filled by the translation step at build time; absent when nothing is translated.
 install(DIRECTORY ${KESTRUNE_LOCALE_DIR}/ DESTINATION ${KESTRUNE_INSTALL_DIR}/locale OPTIONAL)
 # ksv finds the window and list libraries beside itself. Qt from the system needs no run
-# path, one from elsewhere keeps the path it was linked with.
+# path, one from elsewhere keeps the path it was linked with. The build tree gets the same
+# run paths: a build path that install rewrites ends in an empty entry, the current folder,
+# and build/bin is what a portable copy takes along.
 set_target_properties(ksv PROPERTIES INSTALL_RPATH "$ORIGIN" INSTALL_RPATH_USE_LINK_PATH TRUE)
 set_target_properties(kestrune_gui_library kestrune_check_library PROPERTIES
     INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH TRUE)
+set_target_properties(ksv kestrune_gui_library kestrune_check_library PROPERTIES
+    BUILD_WITH_INSTALL_RPATH TRUE)
 
 if(NOT UNIX OR APPLE)
     return()

@@ -90,22 +90,54 @@ check_layout() {
     [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] || fail "$link does not lead to $program"
 
     need readelf binutils
-    local library=$prefix/lib/kestrune/libkestrune-gui.so file paths
+    local library=$prefix/lib/kestrune/libkestrune-gui.so paths
     local list=$prefix/lib/kestrune/libkestrune-check.so
     [ -f "$library" ] || fail "no window library $library"
     [ -f "$list" ] || fail "no list library $list"
-    for file in "$program" "$library" "$list"; do
-        paths=$(readelf -d "$file" | grep -E 'R(UN)?PATH' || true)
-        case "$paths" in
-        *"$build"* | *"$source"*) fail "installed $file keeps a run path into the build: $paths" ;;
-        esac
-    done
     # The program finds its libraries beside itself, and nowhere else of ours.
     paths=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
     [ "$paths" = '$ORIGIN' ] || fail "installed program's run path is '$paths', expected \$ORIGIN"
     readelf -d "$program" | grep NEEDED | grep -qE 'Qt6|kestrune' \
         && fail "installed program links Qt or a library of ours: $(readelf -d "$program" | grep NEEDED)"
     return 0
+}
+
+# The entries of an ELF file's run paths (RUNPATH and RPATH), one a line; none for a file
+# that is no ELF file or has no run path.
+run_path_entries() {
+    readelf -d "$1" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p' | tr ':' '\n'
+}
+
+# An empty or relative run-path entry is the current folder of whoever runs the program, a
+# library planted there runs with their rights. None in anything built; what install and
+# a portable copy of build/bin ship also leads nowhere into the build or the sources.
+check_runpaths() {
+    need readelf binutils
+    local file entry shipped checked=0
+    while IFS= read -r -d '' file; do
+        readelf -h "$file" >/dev/null 2>&1 || continue
+        checked=$((checked + 1))
+        case "$file" in
+        "$build"/bin/* | "$root"/*) shipped=1 ;;
+        *) shipped=0 ;;
+        esac
+        while IFS= read -r entry; do
+            case "$entry" in
+            '') fail "$file: empty run-path entry (the current folder)" ;;
+            '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
+            /*)
+                if [ "$shipped" -eq 1 ]; then
+                    case "$entry/" in
+                    "$build"/* | "$source"/*) fail "$file: run path into the build: $entry" ;;
+                    esac
+                fi
+                ;;
+            *) fail "$file: relative run-path entry: $entry" ;;
+            esac
+        done < <(run_path_entries "$file")
+    done < <(find "$build" -path "$build/CMakeFiles" -prune -o -type f \( -perm -u+x -o -name '*.so*' \) -print0)
+    echo "ELF files checked: $checked"
+    [ "$checked" -gt 3 ] || fail "found no built programs below $build"
 }
 
 # A copy of the installed tree without the window library: the verdicts need none of it,
@@ -334,7 +366,7 @@ check_staged() {
 }
 
 case $check in
-setup | layout | commandline | withoutgui | locale | desktop | metainfo | manpage | icons | manifest | staged)
+setup | layout | runpaths | commandline | withoutgui | locale | desktop | metainfo | manpage | icons | manifest | staged)
     [ "$check" = setup ] || [ -d "$prefix" ] || { echo "FAIL: nothing installed; run install_setup" >&2; exit 1; }
     "check_$check"
     ;;
