@@ -14,6 +14,7 @@ PACKAGES=(
     libgl-dev libxkbcommon-dev
     desktop-file-utils appstream man-db groff-base g++-mingw-w64-x86-64
     dpkg-dev debhelper lintian build-essential
+    gpgv gnupg
 )
 
 install_missing() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The few services that differ between operating systems. The interface uses plain C++
 // types only, so that each implementation compiles on its own; texts are UTF-8, and paths
@@ -95,5 +97,28 @@ bool readSmallRegularFile(const std::string &path, long long limit, std::string 
 // True when the file or folder at path lies on a rotational (spinning) disk; false when it
 // does not or the system cannot tell.
 bool isOnRotationalDisk(const std::string &path);
+
+// What became of a child process run by runChild.
+struct ChildRun
+{
+    enum class End {
+        Exited,        // ended by itself; exitStatus holds its status
+        NotStarted,    // the program could not be run
+        TimedOut,      // killed at the time limit
+        TooMuchOutput, // killed when one of its outputs passed the limit
+        Crashed,       // ended by a signal or an exception
+    };
+    End end = End::NotStarted;
+    int exitStatus = -1;
+    std::string output; // its standard output
+    std::string errors; // its standard error
+};
+
+// Runs the program at an absolute path with these arguments (not counting its own name),
+// never through a shell, with empty standard input and the environment of this process.
+// Collects its standard output and error; a child that writes more than outputLimit bytes
+// to either, or runs longer than timeoutMs, is killed.
+ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
+                  int timeoutMs, std::size_t outputLimit);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -13,13 +14,17 @@
 #include <fstream>
 #include <netdb.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/sysmacros.h>
 #endif
+
+extern char **environ;
 
 namespace platform {
 
@@ -360,6 +365,126 @@ bool isOnRotationalDisk(const std::string &path)
     (void)path;
 #endif
     return false;
+}
+
+ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
+                  int timeoutMs, std::size_t outputLimit)
+{
+    ChildRun run;
+    int outPipe[2];
+    int errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0)
+        return run;
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
+        ::close(outPipe[0]);
+        ::close(outPipe[1]);
+        return run;
+    }
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    // A group of its own, so that a stand-in that starts children of its own ends with them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = -1;
+    const int spawned
+        = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (spawned != 0) {
+        ::close(outPipe[0]);
+        ::close(errPipe[0]);
+        return run;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    pollfd entries[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string *targets[2] = {&run.output, &run.errors};
+    int open = 2;
+    bool killed = false;
+    char buffer[65536];
+    while (open > 0 && !killed) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            run.end = ChildRun::End::TimedOut;
+            killed = true;
+            break;
+        }
+        const int ready = ::poll(entries, 2, static_cast<int>(left));
+        if (ready < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < 2 && ready > 0; ++i) {
+            if (entries[i].fd < 0 || !(entries[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t n = ::read(entries[i].fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ::close(entries[i].fd);
+                entries[i].fd = -1;
+                --open;
+                continue;
+            }
+            if (targets[i]->size() + static_cast<std::size_t>(n) > outputLimit) {
+                run.end = ChildRun::End::TooMuchOutput;
+                killed = true;
+                break;
+            }
+            targets[i]->append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    if (killed)
+        ::kill(-pid, SIGKILL);
+    for (const pollfd &entry : entries) {
+        if (entry.fd >= 0)
+            ::close(entry.fd);
+    }
+    int status = 0;
+    pid_t waited = 0;
+    // A child that closed its outputs may still run: it gets what is left of its time.
+    while (!killed) {
+        waited = ::waitpid(pid, &status, WNOHANG);
+        if (waited != 0 && !(waited < 0 && errno == EINTR))
+            break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            run.end = ChildRun::End::TimedOut;
+            killed = true;
+            ::kill(-pid, SIGKILL);
+            break;
+        }
+        ::usleep(2000);
+    }
+    if (killed) {
+        do
+            waited = ::waitpid(pid, &status, 0);
+        while (waited < 0 && errno == EINTR);
+    }
+    if (killed || waited != pid) {
+        if (!killed)
+            run.end = ChildRun::End::Crashed;
+        return run;
+    }
+    if (WIFEXITED(status)) {
+        run.end = ChildRun::End::Exited;
+        run.exitStatus = WEXITSTATUS(status);
+    } else {
+        run.end = ChildRun::End::Crashed;
+    }
+    return run;
 }
 
 } // namespace platform

@@ -60,6 +60,52 @@ std::string lastErrorText()
     return text;
 }
 
+// One argument as the C runtime's parser reads it back: quoted where it holds blanks or
+// quotes, with the backslashes before a quote doubled.
+void appendQuoted(std::wstring &line, const std::wstring &argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        line += argument;
+        return;
+    }
+    line += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(backslashes * 2, L'\\');
+    line += L'"';
+}
+
+struct PipeReader
+{
+    HANDLE pipe;
+    std::string *target;
+    std::size_t limit;
+    bool overflow;
+};
+
+DWORD WINAPI readPipe(void *parameter)
+{
+    auto *reader = static_cast<PipeReader *>(parameter);
+    char buffer[65536];
+    DWORD n = 0;
+    while (::ReadFile(reader->pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+        if (reader->target->size() + n > reader->limit) {
+            reader->overflow = true;
+            break;
+        }
+        reader->target->append(buffer, n);
+    }
+    return 0;
+}
+
 BOOL WINAPI onConsoleEvent(DWORD event)
 {
     switch (event) {
@@ -314,6 +360,102 @@ bool isOnRotationalDisk(const std::string &)
     // Asking the storage driver needs a handle to the volume; parallel reads are the
     // default there.
     return false;
+}
+
+ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
+                  int timeoutMs, std::size_t outputLimit)
+{
+    ChildRun run;
+    std::wstring line;
+    appendQuoted(line, fromUtf8(program));
+    for (const std::string &argument : arguments) {
+        line += L' ';
+        appendQuoted(line, fromUtf8(argument));
+    }
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!::CreatePipe(&outRead, &outWrite, &inherit, 0))
+        return run;
+    if (!::CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        ::CloseHandle(outRead);
+        ::CloseHandle(outWrite);
+        return run;
+    }
+    // Only the child's ends are inherited.
+    ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    const HANDLE input = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       &inherit, OPEN_EXISTING, 0, nullptr);
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process = {};
+    const std::wstring wideProgram = fromUtf8(program);
+    const BOOL created = ::CreateProcessW(wideProgram.c_str(), &line[0], nullptr, nullptr, TRUE,
+                                          CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    ::CloseHandle(outWrite);
+    ::CloseHandle(errWrite);
+    if (input != INVALID_HANDLE_VALUE)
+        ::CloseHandle(input);
+    if (!created) {
+        ::CloseHandle(outRead);
+        ::CloseHandle(errRead);
+        return run;
+    }
+    ::CloseHandle(process.hThread);
+
+    PipeReader readers[2] = {{outRead, &run.output, outputLimit, false},
+                             {errRead, &run.errors, outputLimit, false}};
+    HANDLE threads[2] = {::CreateThread(nullptr, 0, readPipe, &readers[0], 0, nullptr),
+                         ::CreateThread(nullptr, 0, readPipe, &readers[1], 0, nullptr)};
+    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    bool killed = false;
+    for (HANDLE thread : threads) {
+        if (!thread) {
+            killed = true;
+            continue;
+        }
+        const ULONGLONG now = ::GetTickCount64();
+        const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+        if (!killed && ::WaitForSingleObject(thread, left) == WAIT_TIMEOUT) {
+            run.end = ChildRun::End::TimedOut;
+            killed = true;
+        }
+        if (readers[0].overflow || readers[1].overflow) {
+            run.end = ChildRun::End::TooMuchOutput;
+            killed = true;
+        }
+        if (killed)
+            ::TerminateProcess(process.hProcess, 1);
+        ::WaitForSingleObject(thread, INFINITE);
+        ::CloseHandle(thread);
+    }
+    if (!killed) {
+        const ULONGLONG now = ::GetTickCount64();
+        const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+        if (::WaitForSingleObject(process.hProcess, left) == WAIT_TIMEOUT) {
+            run.end = ChildRun::End::TimedOut;
+            killed = true;
+            ::TerminateProcess(process.hProcess, 1);
+        }
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    if (!killed && ::GetExitCodeProcess(process.hProcess, &status)) {
+        run.end = ChildRun::End::Exited;
+        run.exitStatus = static_cast<int>(status);
+    } else if (!killed) {
+        run.end = ChildRun::End::Crashed;
+    }
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(outRead);
+    ::CloseHandle(errRead);
+    return run;
 }
 
 } // namespace platform
