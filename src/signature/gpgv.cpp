@@ -115,6 +115,9 @@ std::string fileSignatureOf(const std::string &file)
 
 bool isClearSigned(const std::string &file)
 {
+    // Only stored files: reading a FIFO's beginning here would take it from the list reader.
+    if (platform::regularFileSize(file) < 0)
+        return false;
     const int descriptor = platform::openForReading(file);
     if (descriptor < 0)
         return false;

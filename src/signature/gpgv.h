@@ -24,7 +24,8 @@ std::vector<std::string> trustedKeyrings(const std::string &keyFolder,
 std::string listSignatureOf(const std::string &list);
 std::string fileSignatureOf(const std::string &file);
 
-// True when the beginning of the file holds the start of a clear-signed message.
+// True when the beginning of the file, a regular one, holds the start of a clear-signed
+// message.
 bool isClearSigned(const std::string &file);
 
 // A clear-signed list after gpgv checked it.
