@@ -5,13 +5,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <elf.h>
 #include <fcntl.h>
 #include <fstream>
+#include <link.h>
 #include <netdb.h>
 #include <poll.h>
 #include <spawn.h>
@@ -134,6 +137,52 @@ bool backendUsable(const std::string &name)
     if (name.compare(0, 7, "wayland") == 0)
         return waylandReachable();
     return !name.empty();
+}
+
+// True when length bytes from offset lie within a file of size bytes.
+bool withinFile(std::uint64_t offset, std::uint64_t length, std::uint64_t size)
+{
+    return offset <= size && length <= size - offset;
+}
+
+// The loader maps a library and faults on a page the file lacks, so a library cut short
+// ends the program with a bus error. Checked before: a regular ELF file whose size covers
+// its program headers, what they load and its section table. Never waits on a FIFO.
+bool isCompleteLibrary(const std::string &path, std::string &error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat status;
+    ElfW(Ehdr) header;
+    const char *problem = nullptr;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        problem = "not a regular file";
+    } else if (::pread(fd, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header)
+               || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        problem = "not an ELF file";
+    } else {
+        const auto size = static_cast<std::uint64_t>(status.st_size);
+        bool complete = header.e_phentsize == sizeof(ElfW(Phdr))
+            && withinFile(header.e_phoff, std::uint64_t(header.e_phnum) * header.e_phentsize, size)
+            && withinFile(header.e_shoff, std::uint64_t(header.e_shnum) * header.e_shentsize, size);
+        for (unsigned i = 0; complete && i < header.e_phnum; ++i) {
+            ElfW(Phdr) segment;
+            complete = ::pread(fd, &segment, sizeof segment,
+                               static_cast<off_t>(header.e_phoff + i * sizeof segment))
+                    == static_cast<ssize_t>(sizeof segment)
+                && (segment.p_type != PT_LOAD
+                    || withinFile(segment.p_offset, segment.p_filesz, size));
+        }
+        if (!complete)
+            problem = "file is truncated";
+    }
+    ::close(fd);
+    if (problem)
+        error = path + ": " + problem;
+    return !problem;
 }
 
 } // namespace
@@ -280,8 +329,11 @@ void *loadLibrary(const char *baseName, std::string &error)
     if (length > 0) {
         const std::string program(self, static_cast<std::size_t>(length));
         const std::string beside = program.substr(0, program.rfind('/') + 1) + file;
-        if (pathExists(beside))
+        if (pathExists(beside)) {
+            if (!isCompleteLibrary(beside, error))
+                return nullptr;
             file = beside;
+        }
     }
     void *library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)

@@ -46,6 +46,8 @@ private slots:
     void verdictsLoadNoQt();
     void commandLineEndsOnSignal_data();
     void commandLineEndsOnSignal();
+    void damagedLibrary_data();
+    void damagedLibrary();
 
 private:
     struct Result
@@ -737,6 +739,75 @@ void TestKsvProcess::commandLineEndsOnSignal()
     QVERIFY(process.waitForFinished(10000));
     QVERIFY2(timer.elapsed() < timeLimit(500), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+}
+
+void TestKsvProcess::damagedLibrary_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("percent");
+    for (const char *library : {"window", "list"}) {
+        for (int percent : {1, 10, 25, 50, 75, 99})
+            QTest::addRow("%s library, cut to %d %%", library, percent)
+                << library << "cut" << percent;
+        QTest::addRow("%s library, one byte short", library) << library << "one byte short" << 0;
+        QTest::addRow("%s library, only the ELF header", library) << library << "header" << 0;
+        QTest::addRow("%s library, empty", library) << library << "cut" << 0;
+        QTest::addRow("%s library, a FIFO", library) << library << "FIFO" << 0;
+        QTest::addRow("%s library, a folder", library) << library << "folder" << 0;
+    }
+}
+
+// A portable copy whose library was cut short by a full stick or a broken copy: the loader
+// would fault on the missing pages; the program says what is wrong instead.
+void TestKsvProcess::damagedLibrary()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, damage);
+    QFETCH(int, percent);
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(KSV_PATH), copy.filePath(QStringLiteral("ksv"))));
+    const bool window = library == QLatin1String("window");
+    const QString original
+        = window ? QStringLiteral(GUI_LIBRARY_PATH) : QStringLiteral(CHECK_LIBRARY_PATH);
+    const QString path = copy.filePath(QFileInfo(original).fileName());
+    if (damage == QLatin1String("FIFO")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (damage == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile source(original);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        const qsizetype size = damage == QLatin1String("header") ? 64
+            : damage == QLatin1String("one byte short")          ? whole.size() - 1
+                                                                 : whole.size() * percent / 100;
+        QFile cut(path);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QCOMPARE(cut.write(whole.left(size)), qint64(size));
+    }
+    QFile list(copy.filePath(QStringLiteral("SUMS")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.close();
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A window on the offscreen platform needs the window library.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    process.setProcessEnvironment(env);
+    process.start(copy.filePath(QStringLiteral("ksv")),
+                  window ? QStringList() : QStringList{"--check", list.fileName()});
+    QVERIFY(process.waitForFinished(10000));
+    const QString standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 255);
+    const QString expected = QStringLiteral("ksv: cannot load the %1 library: %2: ").arg(library, path);
+    QVERIFY2(standardError.startsWith(expected), qPrintable(standardError));
 }
 
 QTEST_GUILESS_MAIN(TestKsvProcess)
