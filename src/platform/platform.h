@@ -90,8 +90,8 @@ bool forEachFolderEntry(const std::string &folder,
                         const std::function<void(const std::string &name)> &found);
 
 // Reads the regular file at path whole into content when it holds at most limit bytes;
-// false for anything else (a folder, a stream, a larger file, no access). Never waits for
-// a writer: a FIFO is not opened for good.
+// false for anything else (a folder, a stream, a link, a larger file, no access). Opens
+// through openRegularFile, so it never waits for a FIFO's writer.
 bool readSmallRegularFile(const std::string &path, long long limit, std::string &content);
 
 // True when the file or folder at path lies on a rotational (spinning) disk; false when it

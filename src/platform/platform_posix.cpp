@@ -372,32 +372,6 @@ bool forEachFolderEntry(const std::string &folder,
     return true;
 }
 
-bool readSmallRegularFile(const std::string &path, long long limit, std::string &content)
-{
-    // Without O_NONBLOCK, opening a FIFO waits for a writer; the type is then taken from
-    // what was opened, so nothing swapped in after a check can slip through.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat status;
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit;
-    if (ok) {
-        // One byte more than allowed tells a file that grew since fstat.
-        content.assign(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        std::size_t filled = 0;
-        long long n = 0;
-        do {
-            n = readFile(fd, &content[filled], static_cast<long long>(content.size() - filled));
-            if (n > 0)
-                filled += static_cast<std::size_t>(n);
-        } while (n > 0 && filled < content.size());
-        ok = n == 0 && static_cast<long long>(filled) <= limit;
-        content.resize(filled);
-    }
-    ::close(fd);
-    return ok;
-}
-
 bool isOnRotationalDisk(const std::string &path)
 {
 #if defined(__linux__)

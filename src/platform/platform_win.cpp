@@ -325,36 +325,6 @@ bool forEachFolderEntry(const std::string &folder,
     return true;
 }
 
-bool readSmallRegularFile(const std::string &path, long long limit, std::string &content)
-{
-    const HANDLE handle = ::CreateFileW(fromUtf8(path).c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    LARGE_INTEGER size;
-    bool ok = ::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileSizeEx(handle, &size)
-        && size.QuadPart <= limit;
-    if (ok) {
-        // One byte more than allowed tells a file that grew meanwhile.
-        content.assign(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-        std::size_t filled = 0;
-        DWORD n = 0;
-        do {
-            const DWORD wanted = static_cast<DWORD>(content.size() - filled);
-            if (!::ReadFile(handle, &content[filled], wanted, &n, nullptr)) {
-                ok = false;
-                break;
-            }
-            filled += n;
-        } while (n > 0 && filled < content.size());
-        ok = ok && n == 0 && static_cast<long long>(filled) <= limit;
-        content.resize(filled);
-    }
-    ::CloseHandle(handle);
-    return ok;
-}
-
 bool isOnRotationalDisk(const std::string &)
 {
     // Asking the storage driver needs a handle to the volume; parallel reads are the
