@@ -31,7 +31,28 @@ int percent(qint64 bytesRead, qint64 total)
         return -1;
     if (total == 0 || bytesRead >= total)
         return 100;
-    return int(bytesRead * 100 / total);
+    // bytesRead * 100 / total, which would overflow past 92 PB: 100 times bytesRead is built
+    // by doubling and adding, as a multiple of total and a remainder below it.
+    const auto read = quint64(bytesRead);
+    const auto whole = quint64(total);
+    quint64 quotient = 0;
+    quint64 remainder = 0;
+    const auto carry = [&] {
+        if (remainder >= whole) {
+            remainder -= whole;
+            ++quotient;
+        }
+    };
+    for (int bit = 6; bit >= 0; --bit) {
+        quotient *= 2;
+        remainder *= 2;
+        carry();
+        if ((100 >> bit) & 1) {
+            remainder += read;
+            carry();
+        }
+    }
+    return int(quotient);
 }
 
 } // namespace calculationprogress

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestCalculationProgress : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,12 @@ void TestCalculationProgress::percent_data()
     QTest::newRow("empty file") << qint64(0) << qint64(0) << 100;
     QTest::newRow("beyond 32 bits") << (6ll << 30) - 1 << (6ll << 30) << 99;
     QTest::newRow("unknown size") << qint64(4096) << qint64(-1) << -1;
+    // Past 92 PB the product with 100 no longer fits in 64 bits.
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    QTest::newRow("largest size, one byte short") << largest - 1 << largest << 99;
+    QTest::newRow("largest size, half") << largest / 2 << largest << 49;
+    QTest::newRow("300 PB, a third") << qint64(1e17) << qint64(3e17) << 33;
+    QTest::newRow("9 EB, exactly 7 %") << qint64(63e16) << qint64(9e18) << 7;
 }
 
 void TestCalculationProgress::percent()
