@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,8 +23,11 @@ void (*terminationHandler)() = nullptr;
 void onSignal(int)
 {
     const char byte = 1;
-    // Only async-signal-safe calls here; the event loop picks the byte up.
+    // Only async-signal-safe calls here; the event loop picks the byte up. A full pipe fails
+    // the write, and the interrupted code must find its own errno afterwards.
+    const int savedErrno = errno;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
