@@ -85,14 +85,15 @@ void feed(benchmark::State &state, const char *path)
 }
 
 template<typename Digest, typename Function>
-void registerAll(const char *algorithm, compress::PathList<Function> paths, Function chosen)
+void registerAll(const char *algorithm, const compress::PathChoice<Function> &choice)
 {
-    for (const auto &path : paths) {
+    const Function chosen = choice.quickestPath();
+    for (const auto &path : choice.paths()) {
         if (path.function == chosen)
             std::printf("%s: %s is the path taken without KESTRUNE_HASH_PATH\n",
                         algorithm, path.name);
     }
-    for (const auto &path : paths) {
+    for (const auto &path : choice.paths()) {
         if (!path.supported()) {
             std::printf("%s/%s skipped: the processor lacks %s\n", algorithm, path.name,
                         path.needs);
@@ -113,10 +114,10 @@ int main(int argc, char **argv)
     if (coreHertz() > 0)
         std::printf("core clock %.2f GHz (timed chain of dependent additions)\n",
                     coreHertz() / 1e9);
-    registerAll<Md5Digest>("md5", compress::md5Paths(), compress::md5For(nullptr));
-    registerAll<Sha1Digest>("sha1", compress::sha1Paths(), compress::sha1For(nullptr));
-    registerAll<Sha256Digest>("sha256", compress::sha256Paths(), compress::sha256For(nullptr));
-    registerAll<Sha512Digest>("sha512", compress::sha512Paths(), compress::sha512For(nullptr));
+    registerAll<Md5Digest>("md5", compress::md5());
+    registerAll<Sha1Digest>("sha1", compress::sha1());
+    registerAll<Sha256Digest>("sha256", compress::sha256());
+    registerAll<Sha512Digest>("sha512", compress::sha512());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

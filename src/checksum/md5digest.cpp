@@ -138,7 +138,7 @@ Md5Digest::~Md5Digest() = default;
 
 void Md5Digest::transform(const unsigned char *block)
 {
-    compress::md5()(state, block, 1);
+    compress::md5().active()(state, block, 1);
 }
 
 void Md5Digest::update(const void *data, uint32_t length)
@@ -159,7 +159,7 @@ void Md5Digest::update(const void *data, uint32_t length)
         transform(buffer);
         const uint32_t blocks = (length - part) / 64;
         if (blocks)
-            compress::md5()(state, input + part, blocks);
+            compress::md5().active()(state, input + part, blocks);
         i = part + blocks * 64;
         index = 0;
     }

@@ -87,17 +87,17 @@ Sha1Digest::Sha1Digest()
 
 void Sha1Digest::transform(const unsigned char *block)
 {
-    compress::sha1()(state, block, 1);
+    compress::sha1().active()(state, block, 1);
 }
 
 void Sha1Digest::update(const void *data, uint32_t length)
 {
-    blockbuffer::update(count, buffer, state, compress::sha1(), data, length);
+    blockbuffer::update(count, buffer, state, compress::sha1().active(), data, length);
 }
 
 void Sha1Digest::final(unsigned char digest[20])
 {
-    blockbuffer::finish(count, buffer, state, compress::sha1());
+    blockbuffer::finish(count, buffer, state, compress::sha1().active());
     for (int i = 0; i < 5; ++i)
         bytes::storeBE32(digest + 4 * i, state[i]);
 }

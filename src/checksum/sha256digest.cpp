@@ -120,17 +120,17 @@ Sha256Digest::Sha256Digest()
 
 void Sha256Digest::transform(const unsigned char *block)
 {
-    compress::sha256()(state, block, 1);
+    compress::sha256().active()(state, block, 1);
 }
 
 void Sha256Digest::update(const void *data, uint32_t length)
 {
-    blockbuffer::update(count, buffer, state, compress::sha256(), data, length);
+    blockbuffer::update(count, buffer, state, compress::sha256().active(), data, length);
 }
 
 void Sha256Digest::final(unsigned char digest[32])
 {
-    blockbuffer::finish(count, buffer, state, compress::sha256());
+    blockbuffer::finish(count, buffer, state, compress::sha256().active());
     for (int i = 0; i < 8; ++i)
         bytes::storeBE32(digest + 4 * i, state[i]);
 }

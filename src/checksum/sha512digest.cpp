@@ -143,7 +143,7 @@ Sha512Digest::Sha512Digest()
 
 void Sha512Digest::transform(const unsigned char *block)
 {
-    compress::sha512()(state, block, 1);
+    compress::sha512().active()(state, block, 1);
 }
 
 void Sha512Digest::update(const void *data, uint32_t length)
@@ -162,7 +162,7 @@ void Sha512Digest::update(const void *data, uint32_t length)
     }
     if (length >= 128) {
         const uint32_t blocks = length / 128;
-        compress::sha512()(state, input, blocks);
+        compress::sha512().active()(state, input, blocks);
         input += blocks * 128;
         length -= blocks * 128;
     }

@@ -154,10 +154,10 @@ void appendPaths(QList<AnyPath> &paths, Algorithm algorithm, compress::PathList<
 QList<AnyPath> allPaths()
 {
     QList<AnyPath> paths;
-    appendPaths(paths, Md5, compress::md5Paths());
-    appendPaths(paths, Sha1, compress::sha1Paths());
-    appendPaths(paths, Sha256, compress::sha256Paths());
-    appendPaths(paths, Sha512, compress::sha512Paths());
+    appendPaths(paths, Md5, compress::md5().paths());
+    appendPaths(paths, Sha1, compress::sha1().paths());
+    appendPaths(paths, Sha256, compress::sha256().paths());
+    appendPaths(paths, Sha512, compress::sha512().paths());
     return paths;
 }
 
@@ -182,11 +182,11 @@ QByteArray digestThrough(const AnyPath &path, const QByteArray &message, int off
     return stateHex(state, path.algorithm);
 }
 
-// The 32-bit word functions are one type, so the list to look in is named.
+// The 32-bit word functions are one type, so the algorithm to look in is named.
 template<typename Function>
-QString nameOf(compress::PathList<Function> paths, Function f)
+QString nameOf(const compress::PathChoice<Function> &choice, Function f)
 {
-    for (const auto &p : paths) {
+    for (const auto &p : choice.paths()) {
         if (p.function == f)
             return QString::fromLatin1(p.name);
     }
@@ -194,36 +194,25 @@ QString nameOf(compress::PathList<Function> paths, Function f)
 }
 
 template<typename Function>
-bool runs(compress::PathList<Function> paths, const QString &name)
+bool runs(const compress::PathChoice<Function> &choice, const QString &name)
 {
-    for (const auto &p : paths) {
+    for (const auto &p : choice.paths()) {
         if (QString::fromLatin1(p.name) == name)
             return p.supported();
     }
     return false;
 }
 
-template<typename Function>
-QString lastSupported(compress::PathList<Function> paths)
-{
-    QString name;
-    for (const auto &p : paths) {
-        if (p.supported())
-            name = QString::fromLatin1(p.name);
-    }
-    return name;
-}
-
 // "a>b>c": the first of these this processor runs, "default" standing for the path a
 // request naming none of the algorithm's paths gives.
 template<typename Function>
-QString expectedPath(compress::PathList<Function> paths, const QString &defaultPath,
+QString expectedPath(const compress::PathChoice<Function> &choice, const QString &defaultPath,
                      const QString &choices)
 {
     for (const QString &name : choices.split(QLatin1Char('>'))) {
         if (name == QLatin1String("default"))
             return defaultPath;
-        if (runs(paths, name))
+        if (runs(choice, name))
             return name;
     }
     return QStringLiteral("none");
@@ -253,6 +242,8 @@ private slots:
     void request();
     void quickest_data();
     void quickest();
+    void timedChoice_data();
+    void timedChoice();
 
 private:
     void addPathRows(bool portableToo);
@@ -287,20 +278,17 @@ AnyPath TestCompressPaths::fetchPath()
 void TestCompressPaths::activeFollowsEnvironment()
 {
     const char *request = std::getenv(compress::PathVariable);
-    QCOMPARE(nameOf(compress::md5Paths(), compress::md5()),
-             nameOf(compress::md5Paths(), compress::md5For(request)));
-    QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()),
-             nameOf(compress::sha1Paths(), compress::sha1For(request)));
-    QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256()),
-             nameOf(compress::sha256Paths(), compress::sha256For(request)));
-    QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512()),
-             nameOf(compress::sha512Paths(), compress::sha512For(request)));
-    if (request && QByteArray(request) == "portable") {
-        QCOMPARE(nameOf(compress::md5Paths(), compress::md5()), QStringLiteral("portable"));
-        QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1()), QStringLiteral("portable"));
-        QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256()), QStringLiteral("portable"));
-        QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512()), QStringLiteral("portable"));
-    }
+    const bool portable = request && QByteArray(request) == "portable";
+    const auto check = [&](const auto &choice) {
+        const QString active = nameOf(choice, choice.active());
+        QCOMPARE(active, nameOf(choice, choice.forRequest(request)));
+        if (portable)
+            QCOMPARE(active, QStringLiteral("portable"));
+    };
+    check(compress::md5());
+    check(compress::sha1());
+    check(compress::sha256());
+    check(compress::sha512());
 }
 
 void TestCompressPaths::cleanupTestCase()
@@ -546,10 +534,10 @@ void TestCompressPaths::digestsOnEachPath()
         expected[length] = digest(length);
 
     compress::select(qPrintable(path.name));
-    const QString active[] = {nameOf(compress::md5Paths(), compress::md5()),
-                              nameOf(compress::sha1Paths(), compress::sha1()),
-                              nameOf(compress::sha256Paths(), compress::sha256()),
-                              nameOf(compress::sha512Paths(), compress::sha512())};
+    const QString active[] = {nameOf(compress::md5(), compress::md5().active()),
+                              nameOf(compress::sha1(), compress::sha1().active()),
+                              nameOf(compress::sha256(), compress::sha256().active()),
+                              nameOf(compress::sha512(), compress::sha512().active())};
     QCOMPARE(active[path.algorithm], path.name);
     for (int length = 0; length <= 300; ++length)
         QCOMPARE(QByteArray::number(length) + ": " + digest(length),
@@ -591,27 +579,26 @@ void TestCompressPaths::request_data()
     QTest::newRow("case counts") << QByteArray("PORTABLE") << false << all("default");
 }
 
-// MD5's default is the path timed quickest (see quickest below for the rule), the other
-// algorithms' the last they run.
+// Without a name it has, an algorithm takes the path timed quickest (see quickest below
+// for the rule), once per process: asking again gives the same path.
 void TestCompressPaths::request()
 {
     QFETCH(QByteArray, request);
     QFETCH(bool, isNull);
     QFETCH(QStringList, expected);
     const char *text = isNull ? nullptr : request.constData();
-    const QString md5Default = nameOf(compress::md5Paths(), compress::md5For(nullptr));
-    QVERIFY(runs(compress::md5Paths(), md5Default));
-    QCOMPARE(nameOf(compress::md5Paths(), compress::md5For(text)),
-             expectedPath(compress::md5Paths(), md5Default, expected[0]));
-    QCOMPARE(nameOf(compress::sha1Paths(), compress::sha1For(text)),
-             expectedPath(compress::sha1Paths(), lastSupported(compress::sha1Paths()),
-                          expected[1]));
-    QCOMPARE(nameOf(compress::sha256Paths(), compress::sha256For(text)),
-             expectedPath(compress::sha256Paths(), lastSupported(compress::sha256Paths()),
-                          expected[2]));
-    QCOMPARE(nameOf(compress::sha512Paths(), compress::sha512For(text)),
-             expectedPath(compress::sha512Paths(), lastSupported(compress::sha512Paths()),
-                          expected[3]));
+    int column = 0;
+    const auto check = [&](const auto &choice) {
+        const QString timed = nameOf(choice, choice.quickestPath());
+        QVERIFY(runs(choice, timed));
+        QCOMPARE(nameOf(choice, choice.forRequest(nullptr)), timed);
+        QCOMPARE(nameOf(choice, choice.forRequest(text)),
+                 expectedPath(choice, timed, expected[column++]));
+    };
+    check(compress::md5());
+    check(compress::sha1());
+    check(compress::sha256());
+    check(compress::sha512());
 }
 
 // The choice among timed paths, on made-up timings; -1 marks a path not timed.
@@ -639,6 +626,65 @@ void TestCompressPaths::quickest()
     QFETCH(QList<double>, seconds);
     QFETCH(int, expected);
     QCOMPARE(int(compress::quickest(seconds.constData(), std::size_t(seconds.size()))), expected);
+}
+
+// The whole timing rule on made-up timings: path i's n-th timing is timings[i][n] (the last
+// one again once the list runs out); an empty list marks a path the processor lacks.
+void TestCompressPaths::timedChoice_data()
+{
+    using Timings = QList<QList<double>>;
+    QTest::addColumn<Timings>("timings");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QList<int>>("calls");
+    const int all = compress::TimingRounds;
+    const int untilDrop = compress::DropRound + 1;
+    QTest::newRow("later quicker") << Timings{{10}, {8}} << 1 << QList<int>{all, all};
+    QTest::newRow("earlier quicker") << Timings{{10}, {12}} << 0 << QList<int>{all, all};
+    QTest::newRow("the warm-up round does not count")
+        << Timings{{1, 10}, {50, 8}} << 1 << QList<int>{all, all};
+    QTest::newRow("an interrupted round does not count")
+        << Timings{{10}, {8, 8, 8, 300, 8}} << 1 << QList<int>{all, all};
+    QTest::newRow("interrupted before the drop, kept")
+        << Timings{{10}, {8, 300, 8}} << 1 << QList<int>{all, all};
+    QTest::newRow("far slower, timed no more after the drop")
+        << Timings{{40}, {10}} << 1 << QList<int>{untilDrop, all};
+    QTest::newRow("slower within the drop factor, timed to the end")
+        << Timings{{14}, {10}} << 1 << QList<int>{all, all};
+    QTest::newRow("quicker only after the drop round")
+        << Timings{{10}, {20, 20, 20, 5}} << 0 << QList<int>{all, untilDrop};
+    QTest::newRow("within the tie margin the later wins")
+        << Timings{{10}, {10.05}} << 1 << QList<int>{all, all};
+    QTest::newRow("paths the processor lacks are not timed")
+        << Timings{{10}, {}, {8}, {}} << 2 << QList<int>{all, 0, all, 0};
+    QTest::newRow("one path runs: nothing timed") << Timings{{10}, {}, {}} << 0
+                                                  << QList<int>{0, 0, 0};
+    QTest::newRow("one faster path runs: nothing timed") << Timings{{}, {5}} << 1
+                                                         << QList<int>{0, 0};
+    QTest::newRow("a clock too coarse to tell")
+        << Timings{{0}, {0}, {0}} << 2 << QList<int>{all, all, all};
+}
+
+void TestCompressPaths::timedChoice()
+{
+    QFETCH(QList<QList<double>>, timings);
+    QFETCH(int, expected);
+    QFETCH(QList<int>, calls);
+    struct Clock
+    {
+        QList<QList<double>> timings;
+        QList<int> calls;
+    } clock{timings, QList<int>(timings.size(), 0)};
+    bool supported[compress::MostPaths];
+    for (int i = 0; i < timings.size(); ++i)
+        supported[i] = !timings[i].isEmpty();
+    const auto time = [](const void *context, std::size_t index) {
+        auto *c = const_cast<Clock *>(static_cast<const Clock *>(context));
+        const QList<double> &list = c->timings[int(index)];
+        return list[qMin(c->calls[int(index)]++, int(list.size()) - 1)];
+    };
+    QCOMPARE(int(compress::timedChoice(supported, std::size_t(timings.size()), time, &clock)),
+             expected);
+    QCOMPARE(clock.calls, calls);
 }
 
 QTEST_APPLESS_MAIN(TestCompressPaths)
