@@ -27,7 +27,8 @@ QString unreadableReason(const QString &path)
 
 } // namespace
 
-FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel)
+FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel,
+                     std::atomic<qint64> *progress)
 {
     FileOutcome outcome;
     qint64 bytesRead = 0;
@@ -37,6 +38,8 @@ FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool>
         nativetext::openForReading(file, path, QIODevice::Unbuffered);
         outcome.checksum = fileChecksum(algorithm, file, [&](qint64 total) {
             bytesRead = total;
+            if (progress)
+                progress->store(total, std::memory_order_relaxed);
             return !cancel.load(std::memory_order_relaxed);
         });
         outcome.state = FileOutcome::State::Computed;

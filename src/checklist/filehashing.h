@@ -25,7 +25,9 @@ struct FileOutcome
     QString reason;
 };
 
-// Computes the checksum of the file at path; gives up soon after cancel turns true.
-FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel);
+// Computes the checksum of the file at path; gives up soon after cancel turns true. Keeps
+// the bytes read so far in bytesRead, when given, for a progress display.
+FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel,
+                     std::atomic<qint64> *bytesRead = nullptr);
 
 } // namespace checklist

@@ -23,10 +23,11 @@ int defaultWorkerCount(int requested, const QString &sample)
 
 VerifierPool::VerifierPool(int workers, Finished onFinished)
     : finished(std::move(onFinished))
+    , states(std::make_unique<WorkerState[]>(std::size_t(std::max(1, workers))))
 {
     threads.reserve(std::size_t(std::max(1, workers)));
     for (int i = 0; i < std::max(1, workers); ++i)
-        threads.emplace_back(&VerifierPool::work, this);
+        threads.emplace_back(&VerifierPool::work, this, std::ref(states[std::size_t(i)]));
 }
 
 VerifierPool::~VerifierPool()
@@ -72,7 +73,18 @@ void VerifierPool::cancel()
     tasks.clear();
 }
 
-void VerifierPool::work()
+std::vector<VerifierPool::Reading> VerifierPool::reading() const
+{
+    std::vector<Reading> files;
+    for (std::size_t i = 0; i < threads.size(); ++i) {
+        const std::size_t ticket = states[i].ticket.load(std::memory_order_acquire);
+        if (ticket != WorkerState::Idle)
+            files.push_back({ticket, states[i].bytesRead.load(std::memory_order_relaxed)});
+    }
+    return files;
+}
+
+void VerifierPool::work(WorkerState &state)
 {
     for (;;) {
         Task task;
@@ -84,7 +96,11 @@ void VerifierPool::work()
             task = std::move(tasks.front());
             tasks.pop_front();
         }
-        finished(task.ticket, hashFile(task.algorithm, task.path, cancelled));
+        state.bytesRead.store(0, std::memory_order_relaxed);
+        state.ticket.store(task.ticket, std::memory_order_release);
+        FileOutcome outcome = hashFile(task.algorithm, task.path, cancelled, &state.bytesRead);
+        state.ticket.store(WorkerState::Idle, std::memory_order_release);
+        finished(task.ticket, outcome);
     }
 }
 

@@ -42,6 +42,16 @@ public:
     // Drops the files not yet started; those being read stop and report Cancelled.
     void cancel();
 
+    // A file a worker is reading at this moment, and how far it has got.
+    struct Reading
+    {
+        std::size_t ticket;
+        qint64 bytesRead;
+    };
+    // What the workers are reading now, for a progress display; a file that has just ended
+    // may still be among them.
+    std::vector<Reading> reading() const;
+
 private:
     struct Task
     {
@@ -50,7 +60,15 @@ private:
         QString path;
     };
 
-    void work();
+    // One worker's file; on a cache line of its own, since it changes with every read.
+    struct alignas(64) WorkerState
+    {
+        static constexpr std::size_t Idle = ~std::size_t(0);
+        std::atomic<std::size_t> ticket{Idle};
+        std::atomic<qint64> bytesRead{0};
+    };
+
+    void work(WorkerState &state);
 
     Finished finished;
     std::mutex mutex;
@@ -60,6 +78,7 @@ private:
     std::size_t unannounced = 0;
     bool stopping = false;
     std::atomic<bool> cancelled{false};
+    std::unique_ptr<WorkerState[]> states;
     std::vector<std::thread> threads;
 };
 
