@@ -10,9 +10,7 @@ QString text(const QLocale &locale, qint64 bytesRead, qint64 total, qint64 elaps
 {
     const auto size = [&locale](qint64 bytes) { return datasize::text(locale, bytes); };
     const bool rate = withRate && elapsedMs > 0;
-    // Decimal megabytes per second, as drives and networks state their speed.
-    const QString megabytes = rate ? locale.toString(double(bytesRead) / elapsedMs / 1000.0, 'f', 0)
-                                   : QString();
+    const QString megabytes = datasize::megabytesPerSecond(locale, bytesRead, elapsedMs);
     if (total < 0) {
         return rate
             ? QCoreApplication::translate("MainWindow", "Calculating… %1 (%2 MB/s)")
