@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Seznam kontrolních součtů</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Název</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Výsledek</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Zobrazit jen problémy</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Nečitelný</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Není běžný soubor</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Neověřeno</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Čtení… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Seznam kontrolních součtů</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Zobrazit jen problémy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 z %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 neověřeno</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Pro otevírání složek není nastaven žádný program</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Prüfsummenliste</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Nur Probleme zeigen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Nicht lesbar</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Lese… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Prüfsummenliste</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Nur Probleme zeigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 von %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 nicht geprüft</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Kein Programm zum Öffnen von Ordnern eingerichtet</translation>
     </message>
 </context>
 <context>

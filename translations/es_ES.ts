@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Lista de sumas de verificación</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Veredicto</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Mostrar solo problemas</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Ilegible</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Sin comprobar</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Leyendo… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Lista de sumas de verificación</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Mostrar solo problemas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 de %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 sin comprobar</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>No hay ningún programa configurado para abrir carpetas</translation>
     </message>
 </context>
 <context>

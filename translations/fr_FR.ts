@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Liste de sommes de contrôle</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Verdict</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Afficher uniquement les problèmes</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Illisible</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Non vérifié</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Lecture… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Liste de sommes de contrôle</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Afficher uniquement les problèmes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 sur %2 (%3 Mo/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 non vérifiés</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Aucun programme n’est défini pour ouvrir les dossiers</translation>
     </message>
 </context>
 <context>

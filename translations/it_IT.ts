@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Elenco di checksum</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Nome</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Esito</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Mostra solo i problemi</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Illeggibile</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Non verificato</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Lettura… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Elenco di checksum</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Mostra solo i problemi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 di %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 non verificati</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Nessun programma è impostato per aprire le cartelle</translation>
     </message>
 </context>
 <context>

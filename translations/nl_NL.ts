@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Controlesomlijst</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Naam</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Oordeel</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Alleen problemen tonen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Onleesbaar</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Lezen… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Controlesomlijst</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Alleen problemen tonen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 van %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Er is geen programma ingesteld om mappen te openen</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Lista sum kontrolnych</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Nazwa</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Pokaż tylko problemy</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Nieczytelny</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Niesprawdzony</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Odczyt… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Lista sum kontrolnych</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Pokaż tylko problemy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 z %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>niesprawdzone: %1</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Nie ustawiono programu do otwierania folderów</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Lista de somas de verificação</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Nome</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Veredito</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Mostrar apenas problemas</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Ilegível</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Não verificado</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Lendo… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Lista de somas de verificação</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Mostrar apenas problemas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 de %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 não verificados</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Nenhum programa está definido para abrir pastas</translation>
     </message>
 </context>
 <context>

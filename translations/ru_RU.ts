@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Список контрольных сумм</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Имя</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Результат</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Показывать только проблемы</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Не читается</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Не проверено</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Чтение… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Список контрольных сумм</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Показывать только проблемы</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 из %2 (%3 МБ/с)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>не проверено: %1</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Не задана программа для открытия папок</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Kontrollsummelista</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Namn</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Resultat</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Visa bara problem</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Oläslig</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Inte en vanlig fil</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Inte kontrollerad</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Läser… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Kontrollsummelista</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Visa bara problem</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 av %2 (%3 MB/s)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 inte kontrollerade</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Inget program är inställt för att öppna mappar</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
-    <name>ChecklistWindow</name>
-    <message>
-        <source>Checksum List</source>
-        <translation>Sağlama toplamı listesi</translation>
-    </message>
+    <name>ChecklistModel</name>
     <message>
         <source>Name</source>
         <translation>Ad</translation>
@@ -22,14 +18,6 @@
     <message>
         <source>Verdict</source>
         <translation>Sonuç</translation>
-    </message>
-    <message>
-        <source>Show only problems</source>
-        <translation>Yalnızca sorunları göster</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
     </message>
     <message>
         <source>Waiting</source>
@@ -52,8 +40,31 @@
         <translation>Okunamıyor</translation>
     </message>
     <message>
+        <source>Not a regular file</source>
+        <translation>Normal bir dosya değil</translation>
+    </message>
+    <message>
         <source>Not checked</source>
         <translation>Denetlenmedi</translation>
+    </message>
+    <message>
+        <source>Reading… %1 %</source>
+        <translation>Okunuyor… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistWindow</name>
+    <message>
+        <source>Checksum List</source>
+        <translation>Sağlama toplamı listesi</translation>
+    </message>
+    <message>
+        <source>Show only problems</source>
+        <translation>Yalnızca sorunları göster</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>The list could not be read.</source>
@@ -86,6 +97,18 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 MB/s)</source>
+        <translation>%1 / %2 (%3 MB/sn)</translation>
+    </message>
+    <message>
+        <source>%1 not checked</source>
+        <translation>%1 denetlenmedi</translation>
+    </message>
+    <message>
+        <source>No program is set to open folders</source>
+        <translation>Klasörleri açmak için ayarlanmış bir program yok</translation>
     </message>
 </context>
 <context>

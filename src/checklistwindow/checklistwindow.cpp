@@ -4,84 +4,79 @@
 #include "checksumsmatch.h"
 #include "datasize.h"
 #include "hashalgorithm.h"
-#include "linereader.h"
+#include "listloader.h"
 #include "nativetext.h"
+#include "problemsfilter.h"
 #include "verifierpool.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScreen>
-#include <QTimer>
-#include <QUrl>
+#include <QShortcut>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
-enum Column { NameColumn, AlgorithmColumn, SizeColumn, VerdictColumn };
-
 // How long a list window waits for its parent to come up before it shows anyway.
 constexpr int PlacementWaitMs = 2000;
-
-bool isProblem(ChecklistWindow::Verdict verdict)
-{
-    return verdict == ChecklistWindow::Verdict::Invalid
-        || verdict == ChecklistWindow::Verdict::Missing
-        || verdict == ChecklistWindow::Verdict::Unreadable;
-}
-
-QString displayName(const QByteArray &name)
-{
-    // A line break in a name would break the row; show it as the list writes it.
-    const QByteArray shown = checklist::nameNeedsEscape(name) ? checklist::escapeName(name) : name;
-    return nativetext::forDisplay(nativetext::fromNative(shown.toStdString()));
-}
+// Files handed to the workers ahead of their results: enough to keep them busy between
+// two batches, few enough that a list of millions holds no task per line.
+constexpr int MaxInFlight = 32768;
+// A click on the button this soon after it turned from Cancel into Close was aimed at
+// Cancel.
+constexpr qint64 CloseGraceMs = 500;
+// How long a notice stands in the status bar before the summary returns.
+constexpr int NoticeMs = 6000;
 
 } // namespace
 
 ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
     , ui(new Ui::ChecklistWindow)
+    , model(new ChecklistModel(QFileInfo(listPath).absolutePath(), this))
+    , filter(new ProblemsFilter(model, this))
     , listName(QFileInfo(listPath).fileName())
 {
     ui->setupUi(this);
-    QHeaderView *header = ui->tableWidget->horizontalHeader();
-    header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    for (int column : {AlgorithmColumn, SizeColumn, VerdictColumn})
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    ui->tableView->setModel(filter);
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(ChecklistModel::NameColumn, QHeaderView::Stretch);
+    // Rows of one height: the view never measures a row.
+    ui->tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->progressBar->setRange(0, 1000);
+    ui->progressBar->setValue(0);
 
-    readList(listPath);
-    fillTable();
-    if (!rows.empty())
-        start();
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &ChecklistWindow::escapePressed);
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
+        // A notice that timed out gives the summary back its place.
+        if (message.isEmpty()) {
+            noticeShown = false;
+            statusBar()->showMessage(summary());
+        }
+    });
+
+    batchTimer.setInterval(BatchIntervalMs);
+    connect(&batchTimer, &QTimer::timeout, this, &ChecklistWindow::takeBatch);
+    clock.start();
+    loader = std::make_unique<ListLoader>(listPath, [this] { requestBatch(); });
+    batchTimer.start();
     retranslate();
-}
-
-void ChecklistWindow::start()
-{
-    const int workers = checklist::defaultWorkerCount(0, rows.front().path);
-    pool = std::make_unique<checklist::VerifierPool>(
-        workers, [this](std::size_t row, const checklist::FileOutcome &outcome) {
-            // Runs on a worker; the window takes the outcome on its own thread. A window
-            // destroyed meanwhile drops the call.
-            QMetaObject::invokeMethod(
-                this, [this, row, outcome] { takeOutcome(row, outcome); }, Qt::QueuedConnection);
-        });
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        pool->submit(row, rows[row].line.algorithm, rows[row].path);
-    pool->wakeWorkers();
 }
 
 ChecklistWindow::~ChecklistWindow()
 {
-    // The workers end before the rows they report on.
+    // The threads end before the rows they report on.
     pool.reset();
+    loader.reset();
     delete ui;
 }
 
@@ -142,186 +137,190 @@ bool ChecklistWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ChecklistWindow::readList(const QString &listPath)
+void ChecklistWindow::requestBatch()
 {
-    QFile file;
-    if (!nativetext::openForReading(file, listPath)) {
-        listUnreadable = true;
+    // One call on its way at a time; a window destroyed meanwhile drops it.
+    if (!batchRequested.exchange(true))
+        QMetaObject::invokeMethod(this, &ChecklistWindow::takeBatch, Qt::QueuedConnection);
+}
+
+void ChecklistWindow::takeBatch()
+{
+    batchRequested = false;
+    if (!running)
+        return;
+    if (loader) {
+        // Asked before the lines are taken, so that none read after it is left behind.
+        const bool listEnded = loader->atEnd();
+        int improper = 0;
+        model->append(loader->take(improper));
+        improperLines += improper;
+        if (listEnded) {
+            listUnreadable = loader->failed();
+            loader.reset();
+        }
+    }
+    // Asked before the results are taken: when none was out, every result is in hand.
+    const bool allBack = inFlight.load() == 0;
+    const std::vector<ChecklistModel::Result> results = takeResults();
+    std::vector<ChecklistModel::Progress> reading;
+    qint64 bytesReading = 0;
+    if (pool) {
+        for (const checklist::VerifierPool::Reading &file : pool->reading()) {
+            const int row = int(file.ticket);
+            const qint64 listed = std::max<qint64>(0, model->entry(row).size);
+            const qint64 read = std::min(file.bytesRead, listed);
+            bytesReading += read;
+            reading.push_back({row, listed > 0 ? int(double(read) * 100.0 / double(listed)) : 0});
+        }
+    }
+    model->apply(results, reading);
+    if (!loader && allBack && nextRow >= model->rowCount()) {
+        stop();
         return;
     }
-    const QDir folder = QFileInfo(listPath).absoluteDir();
-    checklist::ChecksumLineParser parser;
-    checklist::LineReader reader(file);
-    QByteArray line;
-    for (;;) {
-        const checklist::LineReader::Result result = reader.next(line);
-        if (result == checklist::LineReader::Result::End)
-            break;
-        if (result == checklist::LineReader::Result::ReadError) {
-            listUnreadable = true;
-            break;
-        }
-        if (line.startsWith('#')
-            || (result == checklist::LineReader::Result::Line && line.isEmpty()))
-            continue;
-        std::optional<checklist::ChecksumLine> parsed;
-        if (result == checklist::LineReader::Result::Line)
-            parsed = parser.parse(line);
-        if (!parsed) {
-            ++improperLines;
-            continue;
-        }
-        Row row;
-        row.path = folder.filePath(nativetext::fromNative(parsed->name.toStdString()));
-        row.line = std::move(*parsed);
-        rows.push_back(std::move(row));
-    }
-}
-
-void ChecklistWindow::fillTable()
-{
-    ui->tableWidget->setRowCount(int(rows.size()));
-    for (int row = 0; row < int(rows.size()); ++row) {
-        auto *name = new QTableWidgetItem(displayName(rows[std::size_t(row)].line.name));
-        name->setToolTip(QDir::toNativeSeparators(rows[std::size_t(row)].path));
-        ui->tableWidget->setItem(row, NameColumn, name);
-        ui->tableWidget->setItem(
-            row, AlgorithmColumn,
-            new QTableWidgetItem(QString::fromLatin1(algorithmName(rows[std::size_t(row)].line.algorithm))));
-        auto *size = new QTableWidgetItem;
-        size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui->tableWidget->setItem(row, SizeColumn, size);
-        // The table's text is of normal weight; the verdicts stand out.
-        auto *verdict = new QTableWidgetItem;
-        QFont bold;
-        bold.setBold(true);
-        verdict->setFont(bold);
-        ui->tableWidget->setItem(row, VerdictColumn, verdict);
-    }
-    counts[std::size_t(Verdict::Waiting)] = int(rows.size());
-    ui->progressBar->setRange(0, int(rows.size()));
-    ui->progressBar->setValue(0);
-}
-
-void ChecklistWindow::showRow(int row)
-{
-    const Row &entry = rows[std::size_t(row)];
-    QTableWidgetItem *verdict = ui->tableWidget->item(row, VerdictColumn);
-    switch (entry.verdict) {
-    case Verdict::Waiting:
-        verdict->setText(tr("Waiting"));
-        verdict->setIcon(QIcon());
-        break;
-    case Verdict::Valid:
-        verdict->setText(tr("Valid"));
-        verdict->setIcon(QIcon(QStringLiteral(":/img/enable.png")));
-        break;
-    case Verdict::Invalid:
-        verdict->setText(tr("Invalid"));
-        verdict->setIcon(QIcon(QStringLiteral(":/img/disable.png")));
-        break;
-    case Verdict::Missing:
-        verdict->setText(tr("Missing"));
-        verdict->setIcon(QIcon(QStringLiteral(":/img/missing.png")));
-        break;
-    case Verdict::Unreadable:
-        verdict->setText(tr("Unreadable"));
-        verdict->setIcon(QIcon(QStringLiteral(":/img/missing.png")));
-        break;
-    case Verdict::NotChecked:
-        verdict->setText(tr("Not checked"));
-        verdict->setIcon(QIcon());
-        break;
-    }
-    // A row that ended without reading its file has no size; a dash says it is not forgotten.
-    QString size;
-    if (entry.size >= 0)
-        size = datasize::text(locale(), entry.size);
-    else if (entry.verdict != Verdict::Waiting)
-        size = QStringLiteral("–");
-    ui->tableWidget->item(row, SizeColumn)->setText(size);
-    updateRowVisibility(row);
-}
-
-void ChecklistWindow::updateRowVisibility(int row)
-{
-    const bool hide = ui->checkBoxProblemsOnly->isChecked()
-        && !isProblem(rows[std::size_t(row)].verdict);
-    ui->tableWidget->setRowHidden(row, hide);
-}
-
-void ChecklistWindow::takeOutcome(std::size_t row, const checklist::FileOutcome &outcome)
-{
-    Row &entry = rows[row];
-    if (entry.verdict != Verdict::Waiting
-        || outcome.state == checklist::FileOutcome::State::Cancelled)
-        return;
-    switch (outcome.state) {
-    case checklist::FileOutcome::State::Computed:
-        setVerdict(entry,
-                   checksumsMatch(outcome.checksum, QString::fromLatin1(entry.line.hex))
-                       ? Verdict::Valid
-                       : Verdict::Invalid);
-        entry.size = outcome.size;
-        break;
-    case checklist::FileOutcome::State::Missing:
-        setVerdict(entry, Verdict::Missing);
-        break;
-    default:
-        setVerdict(entry, Verdict::Unreadable);
-        ui->tableWidget->item(int(row), VerdictColumn)->setToolTip(outcome.reason);
-        break;
-    }
-    showRow(int(row));
-    ui->progressBar->setValue(++done);
-    if (done == int(rows.size()))
-        stop(Verdict::NotChecked);
-    else
+    feedWorkers();
+    bytesShown = std::max(bytesShown, std::min(bytesDecided + bytesReading, model->listedBytes()));
+    showProgress();
+    if (statusBar()->currentMessage() != summary() && !noticeShown)
         statusBar()->showMessage(summary());
 }
 
-void ChecklistWindow::stop(Verdict forLeft)
+std::vector<ChecklistModel::Result> ChecklistWindow::takeResults()
 {
-    if (!pool)
-        return;
-    // Cancelling first lets the files being read stop at their next read.
-    pool->cancel();
-    pool.reset();
-    for (int row = 0; row < int(rows.size()); ++row) {
-        if (rows[std::size_t(row)].verdict == Verdict::Waiting) {
-            setVerdict(rows[std::size_t(row)], forLeft);
-            showRow(row);
-        }
+    std::vector<std::pair<std::size_t, checklist::FileOutcome>> files;
+    {
+        const std::lock_guard<std::mutex> lock(finishedMutex);
+        files.swap(finishedFiles);
     }
-    ui->pushButtonCancel->setText(tr("Close"));
-    statusBar()->showMessage(summary());
-    emit finished();
+    std::vector<ChecklistModel::Result> results;
+    results.reserve(files.size());
+    for (const auto &[ticket, outcome] : files) {
+        const int row = int(ticket);
+        const ChecklistModel::Entry &entry = model->entry(row);
+        switch (outcome.state) {
+        case checklist::FileOutcome::State::Computed:
+            results.push_back({row,
+                               checksumsMatch(outcome.checksum, QString::fromLatin1(entry.hex()))
+                                   ? Verdict::Valid
+                                   : Verdict::Invalid,
+                               outcome.size, QString()});
+            break;
+        case checklist::FileOutcome::State::Missing:
+            results.push_back({row, Verdict::Missing, -1, QString()});
+            break;
+        case checklist::FileOutcome::State::Unreadable:
+            results.push_back({row, Verdict::Unreadable, -1, outcome.reason});
+            break;
+        case checklist::FileOutcome::State::Cancelled:
+            continue;
+        }
+        bytesDecided += std::max<qint64>(0, entry.size);
+    }
+    return results;
 }
 
-void ChecklistWindow::setVerdict(Row &row, Verdict verdict)
+void ChecklistWindow::feedWorkers()
 {
-    --counts[std::size_t(row.verdict)];
-    ++counts[std::size_t(verdict)];
-    row.verdict = verdict;
+    const int rows = model->rowCount();
+    if (nextRow >= rows)
+        return;
+    if (!pool) {
+        const int workers = checklist::defaultWorkerCount(0, model->filePath(nextRow));
+        pool = std::make_unique<checklist::VerifierPool>(
+            workers, [this](std::size_t row, const checklist::FileOutcome &outcome) {
+                // On a worker: the window takes the outcome with the next batch, or at
+                // once when it was the last one out.
+                {
+                    const std::lock_guard<std::mutex> lock(finishedMutex);
+                    finishedFiles.emplace_back(row, outcome);
+                }
+                if (inFlight.fetch_sub(1) == 1)
+                    requestBatch();
+            });
+    }
+    bool handed = false;
+    for (; nextRow < rows && inFlight.load() < MaxInFlight; ++nextRow) {
+        const ChecklistModel::Entry &entry = model->entry(nextRow);
+        // A stream is never opened: it was decided as the list was read.
+        if (entry.verdict != Verdict::Waiting)
+            continue;
+        ++inFlight;
+        pool->submit(std::size_t(nextRow), entry.algorithm, model->filePath(nextRow));
+        handed = true;
+    }
+    if (handed)
+        pool->wakeWorkers();
+}
+
+void ChecklistWindow::showProgress()
+{
+    const qint64 total = model->listedBytes();
+    if (total > 0) {
+        ui->progressBar->setValue(int(double(bytesShown) * 1000.0 / double(total)));
+    } else {
+        // Nothing of a known size: the rows decided measure the run.
+        const int rows = model->rowCount();
+        const int left = model->count(Verdict::Waiting);
+        ui->progressBar->setValue(rows > 0 ? int(double(rows - left) * 1000.0 / rows) : 0);
+    }
+    const QLocale here = locale();
+    const qint64 elapsed = running ? clock.elapsed() : runMs;
+    ui->labelProgress->setText(tr("%1 of %2 (%3 MB/s)")
+                                   .arg(datasize::text(here, bytesShown),
+                                        datasize::text(here, total),
+                                        datasize::megabytesPerSecond(here, bytesShown,
+                                                                     std::max<qint64>(1, elapsed))));
+}
+
+void ChecklistWindow::stop()
+{
+    if (!running)
+        return;
+    running = false;
+    runMs = clock.elapsed();
+    batchTimer.stop();
+    // Cancelling first lets the files being read stop at their next read.
+    if (pool) {
+        pool->cancel();
+        pool.reset();
+    }
+    if (loader) {
+        loader->stop();
+        int improper = 0;
+        model->append(loader->take(improper));
+        improperLines += improper;
+        loader.reset();
+    }
+    // What was checked before the end stays checked.
+    model->apply(takeResults(), {});
+    bytesShown = std::max(bytesShown, std::min(bytesDecided, model->listedBytes()));
+    model->decideWaiting(Verdict::NotChecked);
+    endedClock.start();
+    ui->pushButtonCancel->setText(tr("Close"));
+    showProgress();
+    if (!noticeShown)
+        statusBar()->showMessage(summary());
+    emit finished();
 }
 
 void ChecklistWindow::cancel()
 {
-    stop(Verdict::NotChecked);
+    stop();
 }
 
 QString ChecklistWindow::summary() const
 {
-    if (listUnreadable && rows.empty())
+    if (listUnreadable && model->rowCount() == 0)
         return tr("The list could not be read.");
-    const int valid = count(Verdict::Valid);
-    const int invalid = count(Verdict::Invalid);
-    const int missing = count(Verdict::Missing);
-    const int unreadable = count(Verdict::Unreadable);
-    QStringList parts{tr("%1 valid").arg(valid), tr("%1 invalid").arg(invalid),
-                      tr("%1 missing").arg(missing)};
+    QStringList parts{tr("%1 valid").arg(model->count(Verdict::Valid)),
+                      tr("%1 invalid").arg(model->count(Verdict::Invalid)),
+                      tr("%1 missing").arg(model->count(Verdict::Missing))};
+    const int unreadable = model->count(Verdict::Unreadable) + model->count(Verdict::NotRegular);
     if (unreadable)
         parts << tr("%1 unreadable").arg(unreadable);
+    if (const int notChecked = model->count(Verdict::NotChecked))
+        parts << tr("%1 not checked").arg(notChecked);
     if (improperLines)
         parts << tr("lines not understood: %1").arg(improperLines);
     return parts.join(tr(", "));
@@ -329,7 +328,7 @@ QString ChecklistWindow::summary() const
 
 void ChecklistWindow::closeEvent(QCloseEvent *event)
 {
-    stop(Verdict::NotChecked);
+    stop();
     event->accept();
 }
 
@@ -337,36 +336,101 @@ void ChecklistWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::FontChange)
+        sizeColumns();
     QMainWindow::changeEvent(event);
+}
+
+void ChecklistWindow::sizeColumns()
+{
+    // Measured once from the texts a column can hold, never from its rows.
+    const QFontMetrics rows(ui->tableView->font());
+    QFont boldFont = ui->tableView->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const QFontMetrics titles(ui->tableView->horizontalHeader()->font());
+    const int padding = 3 * rows.horizontalAdvance(QLatin1Char('M'));
+    const auto title = [&](int column) {
+        return titles.horizontalAdvance(
+                   model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString())
+            + padding;
+    };
+
+    int algorithm = title(ChecklistModel::AlgorithmColumn);
+    for (const AlgorithmInfo &info : Algorithms)
+        algorithm = std::max(algorithm,
+                             rows.horizontalAdvance(QString::fromLatin1(info.name.data(),
+                                                                        qsizetype(info.name.size())))
+                                 + padding);
+
+    const QLocale here = locale();
+    int size = title(ChecklistModel::SizeColumn);
+    for (qint64 unit = 1; unit <= (qint64(1) << 50); unit <<= 10)
+        size = std::max(size, rows.horizontalAdvance(datasize::text(here, unit * 1023 + unit / 2))
+                                  + padding);
+
+    const int icon = ui->tableView->iconSize().isValid()
+        ? ui->tableView->iconSize().width()
+        : style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, ui->tableView);
+    int verdict = std::max(title(ChecklistModel::VerdictColumn),
+                           rows.horizontalAdvance(ChecklistModel::readingText(100)) + padding);
+    for (int value = 0; value < ChecklistModel::VerdictCount; ++value)
+        verdict = std::max(verdict,
+                           bold.horizontalAdvance(ChecklistModel::verdictText(Verdict(value)))
+                               + icon + padding);
+
+    ui->tableView->verticalHeader()->setDefaultSectionSize(
+        std::max(rows.lineSpacing(), icon) + rows.lineSpacing() / 2);
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    header->resizeSection(ChecklistModel::AlgorithmColumn, algorithm);
+    header->resizeSection(ChecklistModel::SizeColumn, size);
+    header->resizeSection(ChecklistModel::VerdictColumn, verdict);
 }
 
 void ChecklistWindow::retranslate()
 {
     ui->retranslateUi(this);
-    if (!pool)
+    if (!running)
         ui->pushButtonCancel->setText(tr("Close"));
     setWindowTitle(tr("Checksum List") + QStringLiteral(" – ") + listName);
-    for (int row = 0; row < int(rows.size()); ++row)
-        showRow(row);
-    statusBar()->showMessage(summary());
+    model->retranslate();
+    sizeColumns();
+    showProgress();
+    if (!noticeShown)
+        statusBar()->showMessage(summary());
 }
 
-void ChecklistWindow::on_pushButtonCancel_clicked()
+void ChecklistWindow::escapePressed()
 {
-    // Once the run is over the button closes the window.
-    if (pool)
+    // The first Esc ends a run, the next one closes the window.
+    if (running)
         cancel();
     else
         close();
 }
 
-void ChecklistWindow::on_checkBoxProblemsOnly_toggled(bool)
+void ChecklistWindow::on_pushButtonCancel_clicked()
 {
-    for (int row = 0; row < int(rows.size()); ++row)
-        updateRowVisibility(row);
+    if (running)
+        cancel();
+    else if (endedClock.elapsed() >= CloseGraceMs)
+        close();
 }
 
-void ChecklistWindow::on_tableWidget_cellDoubleClicked(int row, int)
+void ChecklistWindow::on_checkBoxProblemsOnly_toggled(bool checked)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath(row)).absolutePath()));
+    filter->setProblemsOnly(checked);
+}
+
+void ChecklistWindow::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    const QString folder = QFileInfo(filePath(filter->mapToSource(index).row())).absolutePath();
+    if (!QDesktopServices::openUrl(nativetext::localFileUrl(folder)))
+        showNotice(tr("No program is set to open folders"));
+}
+
+void ChecklistWindow::showNotice(const QString &text)
+{
+    noticeShown = true;
+    statusBar()->showMessage(text, NoticeMs);
 }

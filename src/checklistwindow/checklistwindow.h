@@ -1,13 +1,17 @@
 #pragma once
 
-#include "checksumline.h"
+#include "checklistmodel.h"
 #include "filehashing.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
-#include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Ui {
@@ -18,15 +22,19 @@ namespace checklist {
 class VerifierPool;
 }
 
+class ListLoader;
+class ProblemsFilter;
 class QWindow;
 
 // A checksum list as a table: one row per listed file, filled in as the workers finish.
+// The list is read on a thread of its own and the verdicts are taken in batches, so the
+// window stays live whatever the list's length.
 class ChecklistWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum class Verdict { Waiting, Valid, Invalid, Missing, Unreadable, NotChecked };
+    using Verdict = ChecklistModel::Verdict;
 
     // Reads the list at path and starts verifying; names are relative to the list's folder.
     explicit ChecklistWindow(const QString &listPath, QWidget *parent = nullptr);
@@ -35,13 +43,16 @@ public:
     // Opens a window of its own for the list, deleted when closed.
     static ChecklistWindow *openList(const QString &listPath, QWidget *parent);
 
-    int rowCount() const { return int(rows.size()); }
-    Verdict verdict(int row) const { return rows.at(std::size_t(row)).verdict; }
+    int rowCount() const { return model->rowCount(); }
+    Verdict verdict(int row) const { return model->entry(row).verdict; }
     // The file a row stands for, as it is opened.
-    QString filePath(int row) const { return rows.at(std::size_t(row)).path; }
-    bool isRunning() const { return pool != nullptr; }
+    QString filePath(int row) const { return model->filePath(row); }
+    bool isRunning() const { return running; }
     // The status bar's summary, for example "37 valid, 2 invalid, 1 missing".
     QString summary() const;
+
+    // How often the workers' results are taken into the table.
+    static constexpr int BatchIntervalMs = 60;
 
 signals:
     void finished();
@@ -57,40 +68,54 @@ protected:
 private slots:
     void on_pushButtonCancel_clicked();
     void on_checkBoxProblemsOnly_toggled(bool checked);
-    void on_tableWidget_cellDoubleClicked(int row, int column);
+    void on_tableView_doubleClicked(const QModelIndex &index);
 
 private:
-    struct Row
-    {
-        checklist::ChecksumLine line;
-        QString path;
-        Verdict verdict = Verdict::Waiting;
-        qint64 size = -1;
-    };
-
     // Centres the window over its parent, or on the screen when the parent is hidden, and
     // shows it; once.
     void placeAndShow();
-    void readList(const QString &listPath);
-    void fillTable();
-    void start();
-    void showRow(int row);
-    void updateRowVisibility(int row);
-    void setVerdict(Row &row, Verdict verdict);
-    int count(Verdict verdict) const { return counts[std::size_t(verdict)]; }
-    void takeOutcome(std::size_t row, const checklist::FileOutcome &outcome);
-    void stop(Verdict forLeft);
+    // Takes what the list reader and the workers have to give, and hands the workers more.
+    void takeBatch();
+    // Asks for takeBatch() on the window's thread soon, from any thread.
+    void requestBatch();
+    std::vector<ChecklistModel::Result> takeResults();
+    void feedWorkers();
+    void showProgress();
+    void stop();
+    void sizeColumns();
     void retranslate();
+    void escapePressed();
+    // Stands in the status bar for a while, then the summary returns.
+    void showNotice(const QString &text);
 
     Ui::ChecklistWindow *ui;
+    ChecklistModel *model;
+    ProblemsFilter *filter;
     QString listName;
-    std::vector<Row> rows;
-    int improperLines = 0;
     bool listUnreadable = false;
-    int done = 0;
-    // Rows per verdict, kept as verdicts change so the summary costs nothing per result.
-    std::array<int, 6> counts{};
+    int improperLines = 0;
+    bool running = true;
+    bool noticeShown = false;
+
+    std::unique_ptr<ListLoader> loader;
     std::unique_ptr<checklist::VerifierPool> pool;
+    // The next row to hand to the workers, and how many they hold.
+    int nextRow = 0;
+    std::atomic<int> inFlight{0};
+    // What the workers have finished since the last batch.
+    std::mutex finishedMutex;
+    std::vector<std::pair<std::size_t, checklist::FileOutcome>> finishedFiles;
+    std::atomic<bool> batchRequested{false};
+    QTimer batchTimer;
+
+    // Bytes of the rows decided so far, counted at the sizes the listing gave.
+    qint64 bytesDecided = 0;
+    qint64 bytesShown = 0;
+    QElapsedTimer clock;
+    qint64 runMs = 0;
+    // Since the run ended: a click that was meant for Cancel does not close the window.
+    QElapsedTimer endedClock;
+
     // The parent's window while the window waits for it to be exposed.
     QPointer<QWindow> placementParent;
 };

@@ -1,38 +1,32 @@
 #include "checklistwindow.h"
 #include "resources.h"
 #include "timelimit.h"
+#include "urlrecorder.h"
+#include "widgethelpers.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
-
-// Collects the addresses the window asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestChecklistWindow : public QObject
 {
@@ -44,8 +38,13 @@ private slots:
     void cleanup();
     void fillsRowsWithBadAndMissingFiles();
     void problemsOnlyFilter();
+    void doubleClickOpensTheFolder_data();
     void doubleClickOpensTheFolder();
-    void cancelStopsCleanly();
+    void noFolderOpener();
+    void streamsAreNotOpened();
+    void staysLiveWithManyLines();
+    void cancelKeepsCheckedRows_data();
+    void cancelKeepsCheckedRows();
     void closingDuringARunEndsPromptly();
     void unreadableList();
     void tabLeavesTheTable();
@@ -54,6 +53,7 @@ private slots:
 
 private:
     QString writeList(const QByteArray &content, const QString &name = QStringLiteral("list.md5"));
+    void writeFile(const QString &name, const QByteArray &content);
     // Large sparse files: reading them takes seconds, so a run is still going when the
     // test acts on it.
     QByteArray slowList(int files);
@@ -69,9 +69,21 @@ QByteArray md5Line(const QByteArray &content, const QByteArray &name)
     return QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + "  " + name + '\n';
 }
 
-QTableWidget *table(ChecklistWindow &window)
+QTableView *table(ChecklistWindow &window)
 {
-    return window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    return child<QTableView>(&window, "tableView");
+}
+
+// The text a cell of the table shows.
+QString cell(ChecklistWindow &window, int row, int column)
+{
+    const QAbstractItemModel *rows = table(window)->model();
+    return rows->index(row, column).data().toString();
+}
+
+QPushButton *closeButton(ChecklistWindow &window)
+{
+    return child<QPushButton>(&window, "pushButtonCancel");
 }
 
 } // namespace
@@ -92,6 +104,7 @@ void TestChecklistWindow::init()
 
 void TestChecklistWindow::cleanup()
 {
+    QCOMPARE(closeLeftOverWindows(), QStringList());
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     folder.reset();
 }
@@ -103,6 +116,13 @@ QString TestChecklistWindow::writeList(const QByteArray &content, const QString 
         qFatal("cannot write the list");
     file.write(content);
     return file.fileName();
+}
+
+void TestChecklistWindow::writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(name));
 }
 
 QByteArray TestChecklistWindow::slowList(int files)
@@ -121,105 +141,219 @@ QByteArray TestChecklistWindow::slowList(int files)
 void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
 {
     QVERIFY(dir.mkpath(QStringLiteral("sub")));
-    QFile good(dir.filePath(QStringLiteral("sub/good.iso")));
-    QVERIFY(good.open(QIODevice::WriteOnly));
-    good.write("good content");
-    good.close();
-    QFile bad(dir.filePath(QStringLiteral("bad.iso")));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write(QByteArray(1536, 'x'));
-    bad.close();
+    writeFile(QStringLiteral("sub/good.iso"), "good content");
+    writeFile(QStringLiteral("bad.iso"), QByteArray(1536, 'x'));
     const QString list = writeList(md5Line("good content", "sub/good.iso")
                                    + md5Line("original", "bad.iso")
                                    + md5Line("whatever", "missing.iso") + "not a checksum line\n");
 
     ChecklistWindow window(list);
     QSignalSpy finished(&window, &ChecklistWindow::finished);
-    QCOMPARE(window.rowCount(), 3);
     QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(window.rowCount(), 3);
 
     QCOMPARE(window.verdict(0), ChecklistWindow::Verdict::Valid);
     QCOMPARE(window.verdict(1), ChecklistWindow::Verdict::Invalid);
     QCOMPARE(window.verdict(2), ChecklistWindow::Verdict::Missing);
     QCOMPARE(window.filePath(0), dir.filePath(QStringLiteral("sub/good.iso")));
 
-    QTableWidget *rows = table(window);
-    QCOMPARE(rows->item(0, 0)->text(), QStringLiteral("sub/good.iso"));
-    QCOMPARE(rows->item(0, 1)->text(), QStringLiteral("MD5"));
-    QCOMPARE(rows->item(0, 2)->text(), QStringLiteral("12 bytes"));
-    QCOMPARE(rows->item(0, 3)->text(), QStringLiteral("Valid"));
-    QCOMPARE(rows->item(1, 3)->text(), QStringLiteral("Invalid"));
-    QCOMPARE(rows->item(2, 3)->text(), QStringLiteral("Missing"));
+    QCOMPARE(cell(window, 0, 0), QStringLiteral("sub/good.iso"));
+    QCOMPARE(cell(window, 0, 1), QStringLiteral("MD5"));
+    QCOMPARE(cell(window, 0, 2), QStringLiteral("12 bytes"));
+    QCOMPARE(cell(window, 0, 3), QStringLiteral("Valid"));
+    QCOMPARE(cell(window, 1, 3), QStringLiteral("Invalid"));
+    QCOMPARE(cell(window, 2, 3), QStringLiteral("Missing"));
     // One decimal, as the main window gives sizes; a file never read has no size.
-    QCOMPARE(rows->item(1, 2)->text(), QStringLiteral("1.5 KiB"));
-    QCOMPARE(rows->item(2, 2)->text(), QStringLiteral("–"));
-    for (int row = 0; row < 3; ++row)
-        QVERIFY(!rows->item(row, 3)->icon().isNull());
+    QCOMPARE(cell(window, 1, 2), QStringLiteral("1.5 KiB"));
+    QCOMPARE(cell(window, 2, 2), QStringLiteral("–"));
 
     const QString summary = QStringLiteral(
         "1 valid, 1 invalid, 1 missing, lines not understood: 1");
     QCOMPARE(window.summary(), summary);
     QCOMPARE(window.statusBar()->currentMessage(), summary);
-    QCOMPARE(window.findChild<QProgressBar *>()->value(), 3);
-    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->text(),
-             QStringLiteral("Close"));
+    // Bytes, not files: the two files read are all there was to read.
+    QCOMPARE(window.findChild<QProgressBar *>()->value(), window.findChild<QProgressBar *>()->maximum());
+    QVERIFY2(child<QLabel>(&window, "labelProgress")->text().startsWith(
+                 QStringLiteral("1.5 KiB of 1.5 KiB (")),
+             qPrintable(child<QLabel>(&window, "labelProgress")->text()));
+    QCOMPARE(closeButton(window)->text(), QStringLiteral("Close"));
 }
 
 void TestChecklistWindow::problemsOnlyFilter()
 {
-    QFile good(dir.filePath(QStringLiteral("a")));
-    QVERIFY(good.open(QIODevice::WriteOnly));
-    good.write("a");
-    good.close();
+    writeFile(QStringLiteral("a"), "a");
     const QString list = writeList(md5Line("a", "a") + md5Line("b", "a") + md5Line("c", "gone"));
     ChecklistWindow window(list);
     QSignalSpy finished(&window, &ChecklistWindow::finished);
     QTRY_COMPARE(finished.count(), 1);
 
-    QTableWidget *rows = table(window);
-    auto *filter = window.findChild<QCheckBox *>(QStringLiteral("checkBoxProblemsOnly"));
+    const QAbstractItemModel *rows = table(window)->model();
+    auto *filter = child<QCheckBox>(&window, "checkBoxProblemsOnly");
     filter->setChecked(true);
-    QVERIFY(rows->isRowHidden(0));
-    QVERIFY(!rows->isRowHidden(1));
-    QVERIFY(!rows->isRowHidden(2));
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(cell(window, 0, 3), QStringLiteral("Invalid"));
+    QCOMPARE(cell(window, 1, 3), QStringLiteral("Missing"));
     filter->setChecked(false);
-    QVERIFY(!rows->isRowHidden(0));
+    QCOMPARE(rows->rowCount(), 3);
+}
+
+void TestChecklistWindow::doubleClickOpensTheFolder_data()
+{
+    QTest::addColumn<QByteArray>("folderName");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("plain") << QByteArray("deep/er") << QByteArray("deep/er");
+    QTest::newRow("blank and non-ASCII") << QByteArray("a b/\xC3\xBC") << QByteArray("a%20b/%C3%BC");
+    // Latin-1 from an old disk: the byte itself, not a character made of it.
+    QTest::newRow("not UTF-8") << QByteArray("caf\xE9") << QByteArray("caf%E9");
 }
 
 void TestChecklistWindow::doubleClickOpensTheFolder()
 {
-    QVERIFY(dir.mkpath(QStringLiteral("deep/er")));
-    const QString list = writeList(md5Line("x", "deep/er/file"));
+    QFETCH(QByteArray, folderName);
+    QFETCH(QByteArray, encoded);
+
+    // By the bytes: QDir would make a name of UTF-8 from them.
+    const QByteArray base = QFile::encodeName(dir.path());
+    QByteArray made = base;
+    for (const QByteArray &part : folderName.split('/')) {
+        made += '/' + part;
+        QVERIFY(::mkdir(made.constData(), 0700) == 0);
+    }
+    const QString list = writeList(md5Line("x", folderName + "/file"));
     ChecklistWindow window(list);
     QSignalSpy finished(&window, &ChecklistWindow::finished);
     QTRY_COMPARE(finished.count(), 1);
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    emit table(window)->cellDoubleClicked(0, 0);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(catcher.urls,
-             QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("deep/er")))});
+    UrlRecorder opener({QStringLiteral("file")});
+    QTableView *view = table(window);
+    emit view->doubleClicked(view->model()->index(0, 0));
+    QCOMPARE(opener.urls.size(), 1);
+    QCOMPARE(opener.urls.first().toEncoded(),
+             "file://" + base.toPercentEncoding("/") + '/' + encoded);
 }
 
-void TestChecklistWindow::cancelStopsCleanly()
+void TestChecklistWindow::noFolderOpener()
 {
-    const QString list = writeList(slowList(3));
+    const QString list = writeList(md5Line("x", "file"));
     ChecklistWindow window(list);
     QSignalSpy finished(&window, &ChecklistWindow::finished);
-    QVERIFY(window.isRunning());
+    QTRY_COMPARE(finished.count(), 1);
 
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel")),
-                      Qt::LeftButton);
+    // The offscreen platform has no opener of its own, as a bare window manager has none.
+    QTableView *view = table(window);
+    emit view->doubleClicked(view->model()->index(0, 0));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("No program is set to open folders"));
+}
+
+void TestChecklistWindow::streamsAreNotOpened()
+{
+    // Opening a FIFO waits for a writer, and a character device never ends: a worker held
+    // by either would hold Close, Cancel and the end of the program.
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe")), dir.filePath(QStringLiteral("link"))));
+    writeFile(QStringLiteral("plain"), "plain");
+    const QString list = writeList(md5Line("", "pipe") + md5Line("", "link")
+                                   + md5Line("", "/dev/zero") + md5Line("plain", "plain"));
+
+    auto *window = ChecklistWindow::openList(list, nullptr);
+    QPointer<ChecklistWindow> guard(window);
+    QSignalSpy finished(window, &ChecklistWindow::finished);
+    QTRY_COMPARE(finished.count(), 1);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(window->verdict(row), ChecklistWindow::Verdict::NotRegular);
+        QCOMPARE(cell(*window, row, 3), QStringLiteral("Not a regular file"));
+    }
+    QCOMPARE(window->verdict(3), ChecklistWindow::Verdict::Valid);
+    QCOMPARE(window->summary(), QStringLiteral("1 valid, 0 invalid, 0 missing, 3 unreadable"));
+    window->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestChecklistWindow::staysLiveWithManyLines()
+{
+    constexpr int Lines = 20000;
+    QByteArray list;
+    list.reserve(Lines * 48);
+    QVERIFY(dir.mkpath(QStringLiteral("f")));
+    for (int i = 0; i < Lines; ++i) {
+        const QByteArray name = "f/" + QByteArray::number(i);
+        writeFile(QString::fromLatin1(name), name);
+        list += md5Line(name, name);
+    }
+    const QString listPath = writeList(list);
+
+    // A timer that keeps firing stands for the window's own painting and clicks.
+    QElapsedTimer sinceTick;
+    qint64 longestWait = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        longestWait = std::max(longestWait, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticker.start();
+
+    auto *window = ChecklistWindow::openList(listPath, nullptr);
+    QPointer<ChecklistWindow> guard(window);
+    QSignalSpy finished(window, &ChecklistWindow::finished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    ticker.stop();
+    QCOMPARE(window->rowCount(), Lines);
+    QCOMPARE(window->summary(), QStringLiteral("20000 valid, 0 invalid, 0 missing"));
+    QVERIFY2(longestWait <= timeLimit(200), qPrintable(QString::number(longestWait)));
+    window->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestChecklistWindow::cancelKeepsCheckedRows_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestChecklistWindow::cancelKeepsCheckedRows()
+{
+    QFETCH(bool, byKey);
+
+    for (const char *name : {"a", "b", "c"})
+        writeFile(QString::fromLatin1(name), name);
+    const QString list = writeList(md5Line("a", "a") + md5Line("b", "b") + md5Line("x", "c")
+                                   + slowList(3));
+    auto *window = ChecklistWindow::openList(list, nullptr);
+    QPointer<ChecklistWindow> guard(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QSignalSpy finished(window, &ChecklistWindow::finished);
+    QTRY_COMPARE(window->verdict(2), ChecklistWindow::Verdict::Invalid);
+    QTRY_COMPARE(window->verdict(1), ChecklistWindow::Verdict::Valid);
+    QTRY_COMPARE(window->verdict(0), ChecklistWindow::Verdict::Valid);
+    QVERIFY(window->isRunning());
+
+    if (byKey)
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        QTest::mouseClick(closeButton(*window), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!window.isRunning());
-    for (int row = 0; row < window.rowCount(); ++row)
-        QCOMPARE(window.verdict(row), ChecklistWindow::Verdict::NotChecked);
-    QCOMPARE(window.summary(), QStringLiteral("0 valid, 0 invalid, 0 missing"));
-    // Results already on their way change nothing.
-    QTest::qWait(50);
-    for (int row = 0; row < window.rowCount(); ++row)
-        QCOMPARE(table(window)->item(row, 3)->text(), QStringLiteral("Not checked"));
+    QVERIFY(!window->isRunning());
+    QVERIFY(window->isVisible());
+    for (int row = 3; row < 6; ++row) {
+        QCOMPARE(window->verdict(row), ChecklistWindow::Verdict::NotChecked);
+        QCOMPARE(cell(*window, row, 3), QStringLiteral("Not checked"));
+    }
+    QCOMPARE(window->summary(), QStringLiteral("2 valid, 1 invalid, 0 missing, 3 not checked"));
+    QCOMPARE(closeButton(*window)->text(), QStringLiteral("Close"));
+
+    if (byKey) {
+        // The second Esc closes.
+        QTest::keyClick(window, Qt::Key_Escape);
+    } else {
+        // A second click at once was meant for Cancel too: the results stay on the screen.
+        QTest::mouseClick(closeButton(*window), Qt::LeftButton);
+        QVERIFY(!guard.isNull() && window->isVisible());
+        QTest::qWait(600);
+        QTest::mouseClick(closeButton(*window), Qt::LeftButton);
+    }
+    QTRY_VERIFY(guard.isNull());
 }
 
 void TestChecklistWindow::closingDuringARunEndsPromptly()
@@ -242,8 +376,8 @@ void TestChecklistWindow::closingDuringARunEndsPromptly()
 void TestChecklistWindow::unreadableList()
 {
     ChecklistWindow window(dir.filePath(QStringLiteral("no such list.md5")));
+    QTRY_VERIFY(!window.isRunning());
     QCOMPARE(window.rowCount(), 0);
-    QVERIFY(!window.isRunning());
     QCOMPARE(window.summary(), QStringLiteral("The list could not be read."));
 }
 
@@ -256,14 +390,14 @@ void TestChecklistWindow::tabLeavesTheTable()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    QTableWidget *rows = table(window);
-    auto *filter = window.findChild<QCheckBox *>(QStringLiteral("checkBoxProblemsOnly"));
-    auto *close = window.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"));
+    QTableView *rows = table(window);
+    auto *filter = child<QCheckBox>(&window, "checkBoxProblemsOnly");
+    QPushButton *close = closeButton(window);
     rows->setFocus();
-    rows->setCurrentCell(0, 0);
+    rows->setCurrentIndex(rows->model()->index(0, 0));
     // The arrows still walk the rows; Tab goes on to the next control, not the next cell.
     QTest::keyClick(rows, Qt::Key_Down);
-    QCOMPARE(rows->currentRow(), 1);
+    QCOMPARE(rows->currentIndex().row(), 1);
     const QList<QWidget *> order{filter, close, rows};
     for (QWidget *expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -271,6 +405,7 @@ void TestChecklistWindow::tabLeavesTheTable()
     }
     QTest::keyClick(rows, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), close);
+    window.close();
 }
 
 void TestChecklistWindow::placement_data()

@@ -105,7 +105,7 @@ void TestListOpening::listsOpenTheirWindow()
              opensList ? QString() : path);
     if (opensList) {
         QVERIFY(windows.first()->isVisible());
-        QCOMPARE(windows.first()->rowCount(), 1);
+        QTRY_COMPARE(windows.first()->rowCount(), 1);
         windows.first()->close();
     }
 }
@@ -128,6 +128,7 @@ void TestListOpening::droppedListOpensItsWindow()
 
     const QList<ChecklistWindow *> windows = listWindows();
     QCOMPARE(windows.size(), 1);
+    QTRY_COMPARE(windows.first()->rowCount(), 1);
     QTRY_COMPARE(windows.first()->verdict(0), ChecklistWindow::Verdict::Valid);
     windows.first()->close();
 }

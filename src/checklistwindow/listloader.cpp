@@ -1,0 +1,151 @@
+#include "listloader.h"
+
+#include "checksumline.h"
+#include "linereader.h"
+#include "nativetext.h"
+#include "platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Text blocks of this size hold many lines each; a line longer than the reader's limit
+// never reaches them.
+constexpr std::size_t BlockSize = 64 * 1024;
+static_assert(BlockSize > checklist::LineReader::MaximumLineLength + 256);
+
+// The first lines go to the window at once, so that the workers start; later ones in
+// larger batches.
+constexpr std::size_t FirstBatch = 256;
+constexpr std::size_t LaterBatch = 8192;
+
+enum class ReadEnd { End, ReadError, Stopped };
+
+// Each line of the list in turn, until stop turns true: visit gets the entry, or null for
+// a line that is not understood.
+template<typename Visit>
+ReadEnd forEachLine(QIODevice &file, const std::atomic<bool> &stop, Visit visit)
+{
+    checklist::ChecksumLineParser parser;
+    checklist::LineReader reader(file);
+    QByteArray line;
+    while (!stop.load(std::memory_order_relaxed)) {
+        const checklist::LineReader::Result result = reader.next(line);
+        if (result == checklist::LineReader::Result::End)
+            return ReadEnd::End;
+        if (result == checklist::LineReader::Result::ReadError)
+            return ReadEnd::ReadError;
+        if (line.startsWith('#')
+            || (result == checklist::LineReader::Result::Line && line.isEmpty()))
+            continue;
+        std::optional<checklist::ChecksumLine> parsed;
+        if (result == checklist::LineReader::Result::Line)
+            parsed = parser.parse(line);
+        visit(parsed ? &*parsed : nullptr);
+    }
+    return ReadEnd::Stopped;
+}
+
+} // namespace
+
+ListLoader::ListLoader(const QString &listPath, Notify onReady)
+    : notify(std::move(onReady))
+    , thread(&ListLoader::run, this, listPath)
+{
+}
+
+ListLoader::~ListLoader()
+{
+    stop();
+}
+
+void ListLoader::stop()
+{
+    stopping = true;
+    if (thread.joinable())
+        thread.join();
+}
+
+ChecklistModel::Batch ListLoader::take(int &improperLines)
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    improperLines = readyImproper;
+    readyImproper = 0;
+    return std::exchange(ready, {});
+}
+
+void ListLoader::hand(ChecklistModel::Batch &batch, int &improper)
+{
+    bool first = false;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ready.entries.insert(ready.entries.end(), batch.entries.begin(), batch.entries.end());
+        std::move(batch.blocks.begin(), batch.blocks.end(), std::back_inserter(ready.blocks));
+        readyImproper += improper;
+        first = !std::exchange(handedAny, true);
+    }
+    batch.entries.clear();
+    batch.blocks.clear();
+    improper = 0;
+    if (first)
+        notify();
+}
+
+void ListLoader::run(const QString &listPath)
+{
+    QFile file;
+    ReadEnd end = ReadEnd::ReadError;
+    ChecklistModel::Batch batch;
+    int improper = 0;
+    if (nativetext::openForReading(file, listPath)) {
+        const QDir folder = QFileInfo(listPath).absoluteDir();
+        char *block = nullptr;
+        std::size_t blockUsed = BlockSize;
+        std::size_t batchSize = FirstBatch;
+        end = forEachLine(file, stopping, [&](const checklist::ChecksumLine *line) {
+            if (!line) {
+                ++improper;
+                return;
+            }
+            const std::size_t length = std::size_t(line->hex.size() + line->name.size());
+            if (blockUsed + length > BlockSize) {
+                batch.blocks.push_back(std::make_unique<char[]>(BlockSize));
+                block = batch.blocks.back().get();
+                blockUsed = 0;
+            }
+            char *text = block + blockUsed;
+            std::memcpy(text, line->hex.constData(), std::size_t(line->hex.size()));
+            std::memcpy(text + line->hex.size(), line->name.constData(),
+                        std::size_t(line->name.size()));
+            blockUsed += length;
+
+            ChecklistModel::Entry entry;
+            entry.text = text;
+            entry.hexLength = std::uint8_t(line->hex.size());
+            entry.nameLength = std::uint32_t(line->name.size());
+            entry.algorithm = std::int8_t(line->algorithm);
+            // One look at each file as the list is read gives the size to measure progress
+            // by, and finds the streams, which are not opened at all.
+            const std::string path = nativetext::toNative(
+                folder.filePath(nativetext::fromNative(line->name.toStdString())));
+            entry.size = platform::regularFileSize(path);
+            if (entry.size < 0 && platform::isStream(path))
+                entry.verdict = ChecklistModel::Verdict::NotRegular;
+            batch.entries.push_back(entry);
+            if (batch.entries.size() >= batchSize) {
+                // The block being filled goes with the batch; the next line starts another.
+                hand(batch, improper);
+                blockUsed = BlockSize;
+                batchSize = LaterBatch;
+            }
+        });
+    }
+    hand(batch, improper);
+    readFailed = end == ReadEnd::ReadError;
+    ended.store(true, std::memory_order_release);
+    notify();
+}
