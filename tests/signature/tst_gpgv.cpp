@@ -1,5 +1,6 @@
 #include "gpgstatus.h"
 #include "gpgv.h"
+#include "keyfile.h"
 #include "testkeys.h"
 #include "timelimit.h"
 
@@ -35,6 +36,8 @@ private slots:
     void cannotCheck();
     void neverTheUsersKeyrings();
     void trustedKeyrings();
+    void keyFiles_data();
+    void keyFiles();
 
 private:
     QString write(const QString &name, const QByteArray &content);
@@ -408,6 +411,73 @@ void TestGpgv::trustedKeyrings()
     QCOMPARE(found, expected);
     QCOMPARE(signature::trustedKeyrings(native(folder.filePath("missing"))).size(),
              expected.size() - 3);
+}
+
+void TestGpgv::keyFiles_data()
+{
+    QTest::addColumn<QStringList>("exported");
+    QTest::addColumn<bool>("armour");
+    QTest::addColumn<QByteArray>("around");
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("binary") << QStringList{"alice"} << false << QByteArray() << QStringList{"alice"};
+    QTest::newRow("armoured") << QStringList{"alice"} << true << QByteArray() << QStringList{"alice"};
+    QTest::newRow("a KEYS file of several")
+        << QStringList{"mallory", "sub"} << true << QByteArray("pub   ed25519 2026-12-18\nuid  x\n\n")
+        << QStringList{"mallory", "sub"};
+    QTest::newRow("subkey and revocation stay with their key")
+        << QStringList{"sub", "revoked"} << false << QByteArray() << QStringList{"sub", "revoked"};
+    QTest::newRow("no key") << QStringList() << false << QByteArray("hello\n") << QStringList();
+}
+
+void TestGpgv::keyFiles()
+{
+    QFETCH(QStringList, exported);
+    QFETCH(bool, armour);
+    QFETCH(QByteArray, around);
+    QFETCH(QStringList, found);
+
+    QByteArray content;
+    for (const QString &key : exported) {
+        QByteArray one;
+        QStringList arguments;
+        if (armour)
+            arguments << "--armor";
+        QVERIFY2(keys.gpg(arguments << "--export" << keys.fingerprint(key), &one),
+                 qPrintable(keys.error()));
+        content += around + one;
+    }
+    content += around;
+    const signature::KeyFile file = signature::readKeyFile(content.toStdString());
+    QCOMPARE(int(file.keys.size()), int(found.size()));
+    QCOMPARE(file.problem.empty(), !found.isEmpty());
+    for (int i = 0; i < found.size(); ++i) {
+        QCOMPARE(QString::fromStdString(file.keys[size_t(i)].fingerprint), keys.fingerprint(found[i]));
+        QCOMPARE(int(file.keys[size_t(i)].userIds.size()), 1);
+        QVERIFY(QString::fromStdString(file.keys[size_t(i)].userIds[0]).contains("@example.org>"));
+    }
+    if (found.isEmpty())
+        return;
+
+    // What it makes of the file is a keyring gpgv takes: the keys' signatures check.
+    const QString keyring = write("read.gpg", QByteArray::fromStdString(file.keyring));
+    const QString data = write("SUMS", List);
+    const QString sig = dir.filePath("SUMS.sig");
+    QFile::remove(sig);
+    const QString signer = found.first() == "revoked" ? found.last() : found.first();
+    QVERIFY2(keys.signDetached(signer, data, sig), qPrintable(keys.error()));
+    const signature::Gpgv checker(signature::findGpgv(), {native(keyring)}, native(emptyHome.path()));
+    QCOMPARE(checker.checkDetached(native(sig), native(data)).state, State::Trusted);
+
+    // A folder of such keyrings lists its keys with where they come from.
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(keyring, folder.filePath("added.gpg")));
+    std::vector<signature::TrustedKey> trusted = signature::trustedKeys(native(folder.path()));
+    QVERIFY(trusted.size() >= size_t(found.size()));
+    for (int i = 0; i < found.size(); ++i) {
+        QCOMPARE(QString::fromStdString(trusted[size_t(i)].key.fingerprint), keys.fingerprint(found[i]));
+        QCOMPARE(QString::fromStdString(trusted[size_t(i)].keyring), folder.filePath("added.gpg"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGpgv)
