@@ -98,6 +98,16 @@ bool readSmallRegularFile(const std::string &path, long long limit, std::string 
 // does not or the system cannot tell.
 bool isOnRotationalDisk(const std::string &path);
 
+// The folder that holds the running program's own file, links resolved; empty when the
+// system does not tell.
+std::string programFolder();
+
+// The per-user configuration folder as the desktop defines it ($XDG_CONFIG_HOME, else
+// ~/.config; the roaming application data on Windows), found without Qt for the command
+// line; empty when unknown. userDataFolder is the same folder through Qt, whose test mode
+// moves it.
+std::string configFolder();
+
 // What became of a child process run by runChild.
 struct ChildRun
 {

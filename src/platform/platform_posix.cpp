@@ -324,11 +324,9 @@ void *loadLibrary(const char *baseName, std::string &error)
     // The one beside the program is named in full: an interposed dlopen (a sanitizer's, a
     // preloaded library's) would search from its own run path instead of the program's.
     // Elsewhere the run path decides.
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length > 0) {
-        const std::string program(self, static_cast<std::size_t>(length));
-        const std::string beside = program.substr(0, program.rfind('/') + 1) + file;
+    const std::string folder = programFolder();
+    if (!folder.empty()) {
+        const std::string beside = folder + '/' + file;
         if (pathExists(beside)) {
             if (!isCompleteLibrary(beside, error))
                 return nullptr;
@@ -391,6 +389,25 @@ bool isOnRotationalDisk(const std::string &path)
     (void)path;
 #endif
     return false;
+}
+
+std::string programFolder()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return {};
+    const std::string program(self, static_cast<std::size_t>(length));
+    return program.substr(0, program.rfind('/'));
+}
+
+std::string configFolder()
+{
+    const std::string chosen = environment("XDG_CONFIG_HOME");
+    if (!chosen.empty() && chosen[0] == '/')
+        return chosen;
+    const std::string home = environment("HOME");
+    return home.empty() ? std::string() : home + "/.config";
 }
 
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,

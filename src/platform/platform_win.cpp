@@ -332,6 +332,21 @@ bool isOnRotationalDisk(const std::string &)
     return false;
 }
 
+std::string programFolder()
+{
+    wchar_t buffer[32768];
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer, 32768);
+    if (length == 0 || length >= 32768)
+        return {};
+    std::string program = toUtf8(buffer, static_cast<int>(length));
+    return program.substr(0, program.find_last_of("\\/"));
+}
+
+std::string configFolder()
+{
+    return userDataFolder();
+}
+
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
                   int timeoutMs, std::size_t outputLimit)
 {

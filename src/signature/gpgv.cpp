@@ -34,6 +34,28 @@ std::string firstExisting(const std::string &base, std::initializer_list<const c
     return {};
 }
 
+} // namespace
+
+bool readStoredFile(const std::string &path, long long limit, std::string &content)
+{
+    // A list or keyring may be a link; only what it leads to must be a stored file.
+    if (platform::regularFileSize(path) < 0)
+        return false;
+    const int descriptor = platform::openForReading(path);
+    if (descriptor < 0)
+        return false;
+    content.clear();
+    char buffer[65536];
+    long long n = 0;
+    while ((n = platform::readFile(descriptor, buffer, sizeof buffer)) > 0
+           && static_cast<long long>(content.size()) + n <= limit)
+        content.append(buffer, static_cast<std::size_t>(n));
+    platform::closeFile(descriptor);
+    return n == 0;
+}
+
+namespace {
+
 bool lineIs(const std::string &line, const char *text)
 {
     std::string trimmed = line;
@@ -226,7 +248,7 @@ ClearSigned Gpgv::checkClearSigned(const std::string &file) const
 {
     ClearSigned result;
     std::string content;
-    if (!platform::readSmallRegularFile(file, ClearSignedSizeLimit, content)) {
+    if (!readStoredFile(file, ClearSignedSizeLimit, content)) {
         result.verdict = cannotCheck(platform::regularFileSize(file) > ClearSignedSizeLimit
                                          ? "the list is too large"
                                          : "the list cannot be read");

@@ -28,6 +28,9 @@ std::string fileSignatureOf(const std::string &file);
 // message.
 bool isClearSigned(const std::string &file);
 
+// Reads a regular file, or one a link leads to, whole when it holds at most limit bytes.
+bool readStoredFile(const std::string &path, long long limit, std::string &content);
+
 // A clear-signed list after gpgv checked it.
 struct ClearSigned
 {

@@ -1,7 +1,6 @@
 #include "keyfile.h"
 
 #include "gpgv.h"
-#include "platform.h"
 #include "sha1digest.h"
 
 #include <cstdint>
@@ -217,7 +216,7 @@ std::vector<TrustedKey> trustedKeys(const std::string &keyFolder)
     std::vector<TrustedKey> found;
     for (const std::string &keyring : trustedKeyrings(keyFolder)) {
         std::string content;
-        if (!platform::readSmallRegularFile(keyring, KeyringSizeLimit, content))
+        if (!readStoredFile(keyring, KeyringSizeLimit, content))
             continue;
         for (PublicKey &key : readKeyFile(content).keys)
             found.push_back({std::move(key), keyring});

@@ -41,9 +41,13 @@ void TestResources::imageSizes_data()
         QTest::addRow("program icon %d", size)
             << QStringLiteral(":/img/kestrune-%1.png").arg(size) << QSize(size, size);
     }
+    QTest::newRow("keys") << ":/img/keys.png" << QSize(32, 24);
     QTest::newRow("languages") << ":/img/languages.png" << QSize(32, 24);
     QTest::newRow("logo") << ":/img/logo.png" << QSize(102, 30);
     QTest::newRow("missing") << ":/img/missing.png" << QSize(28, 28);
+    QTest::newRow("shield-bad") << ":/img/shield-bad.png" << QSize(28, 28);
+    QTest::newRow("shield-trusted") << ":/img/shield-trusted.png" << QSize(28, 28);
+    QTest::newRow("shield-unknown") << ":/img/shield-unknown.png" << QSize(28, 28);
     QTest::newRow("size-grip") << ":/img/size-grip.png" << QSize(16, 16);
     QTest::newRow("splash") << ":/img/splash.png" << QSize(420, 200);
     QTest::newRow("titlebar") << ":/img/titlebar.png" << QSize(278, 30);

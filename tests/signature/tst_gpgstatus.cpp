@@ -1,4 +1,5 @@
 #include "gpgstatus.h"
+#include "listsignature.h"
 
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void verdict_data();
     void verdict();
     void formatting();
+    void stateLines_data();
+    void stateLines();
 };
 
 namespace {
@@ -117,6 +120,42 @@ void TestGpgStatus::formatting()
     QCOMPARE(signature::utcTime(1580515200), std::string("2020-02-01 00:00:00 UTC"));
     QCOMPARE(signature::utcTime(1797628908), std::string("2026-12-18 21:21:48 UTC"));
     QCOMPARE(signature::utcTime(951782400), std::string("2000-02-29 00:00:00 UTC"));
+}
+
+void TestGpgStatus::stateLines_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<long long>("keyExpiredAt");
+    QTest::addColumn<QString>("line");
+
+    const QString from = QStringLiteral("signature from \"Alice Example <alice@example.org>\", key ")
+        + Fpr + ", made 2026-12-18 21:21:48 UTC";
+    QTest::newRow("trusted") << State::Trusted << 0LL << "good " + from;
+    QTest::newRow("expired") << State::KeyExpired << 1591012800LL
+                             << from + ", but the key expired on 2020-06-01 12:00:00 UTC";
+    QTest::newRow("revoked") << State::KeyRevoked << 0LL << from + ", but the key has been revoked";
+    QTest::newRow("unknown") << State::UnknownKey << 0LL
+                             << QStringLiteral("signed by a key you have not trusted: ") + Fpr;
+    QTest::newRow("bad") << State::Bad << 0LL
+                         << "BAD signature: the list was changed after it was signed";
+    QTest::newRow("cannot check") << State::CannotCheck << 0LL
+                                  << "signatures cannot be checked: gpgv is not installed";
+}
+
+void TestGpgStatus::stateLines()
+{
+    QFETCH(State, state);
+    QFETCH(long long, keyExpiredAt);
+    QFETCH(QString, line);
+
+    signature::Verdict verdict;
+    verdict.state = state;
+    verdict.signer = "Alice Example <alice@example.org>";
+    verdict.fingerprint = Fpr;
+    verdict.signedAt = 1797628908;
+    verdict.keyExpiredAt = keyExpiredAt;
+    verdict.reason = "gpgv is not installed";
+    QCOMPARE(QString::fromStdString(signature::listStateLine(verdict)), line);
 }
 
 QTEST_GUILESS_MAIN(TestGpgStatus)

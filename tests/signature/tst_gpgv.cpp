@@ -1,6 +1,7 @@
 #include "gpgstatus.h"
 #include "gpgv.h"
 #include "keyfile.h"
+#include "listsignature.h"
 #include "testkeys.h"
 #include "timelimit.h"
 
@@ -36,6 +37,8 @@ private slots:
     void cannotCheck();
     void neverTheUsersKeyrings();
     void trustedKeyrings();
+    void listSignature_data();
+    void listSignature();
     void keyFiles_data();
     void keyFiles();
 
@@ -411,6 +414,54 @@ void TestGpgv::trustedKeyrings()
     QCOMPARE(found, expected);
     QCOMPARE(signature::trustedKeyrings(native(folder.filePath("missing"))).size(),
              expected.size() - 3);
+}
+
+void TestGpgv::listSignature_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<bool>("clearSigned");
+    QTest::addColumn<QString>("signatureFile");
+
+    QTest::newRow("not signed") << "none" << State::NotSigned << false << QString();
+    QTest::newRow("detached") << ".sign" << State::Trusted << false << "SHA256SUMS.sign";
+    QTest::newRow("detached, armoured") << ".asc" << State::Trusted << false << "SHA256SUMS.asc";
+    QTest::newRow("clear-signed") << "clear" << State::Trusted << true << QString();
+    // The list's own signature counts; one beside it is not looked at then.
+    QTest::newRow("clear-signed with one beside") << "clear+.sig" << State::Trusted << true
+                                                  << QString();
+    QTest::newRow("standard input") << "-" << State::NotSigned << false << QString();
+}
+
+void TestGpgv::listSignature()
+{
+    QFETCH(QString, form);
+    QFETCH(State, state);
+    QFETCH(bool, clearSigned);
+    QFETCH(QString, signatureFile);
+
+    QTemporaryDir folder;
+    const QString list = folder.filePath("SHA256SUMS");
+    QFile plain(list);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write(List);
+    plain.close();
+    if (form.startsWith("clear")) {
+        const QString source = write("source", List);
+        QFile::remove(list);
+        QVERIFY2(keys.clearSign("alice", source, list), qPrintable(keys.error()));
+        if (form.contains(".sig"))
+            QFile(list + ".sig").open(QIODevice::WriteOnly);
+    } else if (form.startsWith('.')) {
+        QVERIFY2(keys.signDetached("alice", list, list + form, form == ".asc"), qPrintable(keys.error()));
+    }
+    const signature::ListSignature found
+        = signature::checkListSignature(form == "-" ? "-" : native(list), gpgv());
+    QCOMPARE(found.verdict.state, state);
+    QCOMPARE(found.clearSigned, clearSigned);
+    QCOMPARE(QString::fromStdString(found.signatureFile),
+             signatureFile.isEmpty() ? QString() : folder.filePath(signatureFile));
+    QCOMPARE(QByteArray::fromStdString(found.signedText), clearSigned ? List : QByteArray());
 }
 
 void TestGpgv::keyFiles_data()
