@@ -105,6 +105,21 @@ inline std::uint64_t loadBE64(const unsigned char *p)
 #endif
 }
 
+inline std::uint64_t loadLE64(const unsigned char *p)
+{
+#if KESTRUNE_KNOWN_BYTE_ORDER && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return loadNative64(p);
+#else
+    return std::uint64_t(loadLE32(p)) | std::uint64_t(loadLE32(p + 4)) << 32;
+#endif
+}
+
+inline void storeLE64(unsigned char *p, std::uint64_t v)
+{
+    storeLE32(p, static_cast<std::uint32_t>(v));
+    storeLE32(p + 4, static_cast<std::uint32_t>(v >> 32));
+}
+
 inline void storeBE64(unsigned char *p, std::uint64_t v)
 {
     storeBE32(p, static_cast<std::uint32_t>(v >> 32));

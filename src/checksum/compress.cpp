@@ -1,5 +1,6 @@
 #include "compress.h"
 
+#include "blake3.h"
 #include "cpufeatures.h"
 #include "x86paths.h"
 
@@ -52,6 +53,38 @@ const Path<Sha512Function> sha512Table[] = {
 #endif
 };
 
+const Path<Blake2bFunction> blake2bTable[] = {
+    {"portable", blake2bPortable, anyProcessor, ""},
+#if KESTRUNE_X86_64_PATHS
+    {"avx2", blake2bAvx2, cpu::hasAvx2Bmi, "AVX2, BMI1 and BMI2"},
+    {"avx512", blake2bAvx512, avx512AndBmi, "AVX2, BMI1, BMI2 and AVX-512 F and VL"},
+#endif
+};
+
+const Path<Blake3Function> blake3Table[] = {
+    {"portable", blake3Portable, anyProcessor, ""},
+#if KESTRUNE_X86_64_PATHS
+    {"sse41", blake3Sse41, cpu::hasSse41, "SSE4.1"},
+    {"avx2", blake3Avx2, cpu::hasAvx2Bmi, "AVX2, BMI1 and BMI2"},
+    {"avx512", blake3Avx512, avx512AndBmi, "AVX2, BMI1, BMI2 and AVX-512 F and VL"},
+#endif
+};
+
+void blake2bTrial(Blake2bFunction function, const unsigned char *sample, std::size_t bytes)
+{
+    std::uint64_t state[8] = {};
+    std::uint64_t count[2] = {};
+    function(state, count, sample, bytes / 128, false);
+}
+
+// The sample as parent nodes of one block each: enough inputs to fill the widest path's
+// lanes several times, where as four chunks it would fill none.
+void blake3Trial(Blake3Function function, const unsigned char *sample, std::size_t bytes)
+{
+    unsigned char out[SampleBytes / 2];
+    function(sample, bytes / 64, 1, 0, blake3::Parent, out);
+}
+
 } // namespace
 
 PathChoice<Md5Function> &md5()
@@ -78,12 +111,26 @@ PathChoice<Sha512Function> &sha512()
     return choice;
 }
 
+PathChoice<Blake2bFunction> &blake2b()
+{
+    static PathChoice<Blake2bFunction> choice(blake2bTable, blake2bTrial);
+    return choice;
+}
+
+PathChoice<Blake3Function> &blake3()
+{
+    static PathChoice<Blake3Function> choice(blake3Table, blake3Trial);
+    return choice;
+}
+
 void select(const char *request)
 {
     md5().select(request);
     sha1().select(request);
     sha256().select(request);
     sha512().select(request);
+    blake2b().select(request);
+    blake3().select(request);
 }
 
 } // namespace compress

@@ -19,6 +19,7 @@ bool cpuHasSha()
 struct Features
 {
     bool ssse3;
+    bool sse41;
     bool avx2Bmi;
     bool avx512Vl;
     bool shaNi;
@@ -31,6 +32,7 @@ Features detect()
     __builtin_cpu_init();
     Features f;
     f.ssse3 = __builtin_cpu_supports("ssse3");
+    f.sse41 = __builtin_cpu_supports("sse4.1");
     f.avx2Bmi = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2");
     f.avx512Vl = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
@@ -51,6 +53,11 @@ bool hasSsse3()
     return features().ssse3;
 }
 
+bool hasSse41()
+{
+    return features().sse41;
+}
+
 bool hasAvx2Bmi()
 {
     return features().avx2Bmi;
@@ -69,6 +76,11 @@ bool hasShaNi()
 #else
 
 bool hasSsse3()
+{
+    return false;
+}
+
+bool hasSse41()
 {
     return false;
 }

@@ -12,6 +12,7 @@
 namespace cpu {
 
 bool hasSsse3();
+bool hasSse41();
 // AVX2 with BMI1 and BMI2.
 bool hasAvx2Bmi();
 // AVX-512 Foundation with Vector Length (EVEX on xmm and ymm registers).

@@ -111,10 +111,22 @@ void compress::sha256Portable(uint32_t state[8], const unsigned char *data, std:
         sha256Block(state, data);
 }
 
+namespace {
+
+constexpr uint32_t Sha256Initial[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+} // namespace
+
 Sha256Digest::Sha256Digest()
+    : Sha256Digest(Sha256Initial)
+{
+}
+
+Sha256Digest::Sha256Digest(const uint32_t (&initial)[8])
     : count{0, 0}
-    , state{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-            0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19}
+    , state{initial[0], initial[1], initial[2], initial[3],
+            initial[4], initial[5], initial[6], initial[7]}
 {
 }
 

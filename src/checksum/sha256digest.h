@@ -13,6 +13,10 @@ public:
     // Finishes the digest and writes its 32 bytes; the context is used once.
     void final(unsigned char digest[32]);
 
+protected:
+    // SHA-224 is this digest from other initial values.
+    explicit Sha256Digest(const std::uint32_t (&initial)[8]);
+
 private:
     std::uint32_t count[2];
     std::uint32_t state[8];

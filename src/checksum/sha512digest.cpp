@@ -134,10 +134,23 @@ void Sha512Length::writeBits(unsigned char bits[16]) const
     bytes::storeBE64(bits + 8, words[0] << 3);
 }
 
+namespace {
+
+constexpr uint64_t Sha512Initial[8] = {0x6a09e667f3bcc908ull, 0xbb67ae8584caa73bull,
+                                       0x3c6ef372fe94f82bull, 0xa54ff53a5f1d36f1ull,
+                                       0x510e527fade682d1ull, 0x9b05688c2b3e6c1full,
+                                       0x1f83d9abfb41bd6bull, 0x5be0cd19137e2179ull};
+
+} // namespace
+
 Sha512Digest::Sha512Digest()
-    : state{0x6a09e667f3bcc908ull, 0xbb67ae8584caa73bull, 0x3c6ef372fe94f82bull,
-            0xa54ff53a5f1d36f1ull, 0x510e527fade682d1ull, 0x9b05688c2b3e6c1full,
-            0x1f83d9abfb41bd6bull, 0x5be0cd19137e2179ull}
+    : Sha512Digest(Sha512Initial)
+{
+}
+
+Sha512Digest::Sha512Digest(const uint64_t (&initial)[8])
+    : state{initial[0], initial[1], initial[2], initial[3],
+            initial[4], initial[5], initial[6], initial[7]}
 {
 }
 

@@ -33,6 +33,10 @@ public:
     // Finishes the digest and writes its 64 bytes; the context is used once.
     void final(unsigned char digest[64]);
 
+protected:
+    // SHA-384 is this digest from other initial values.
+    explicit Sha512Digest(const std::uint64_t (&initial)[8]);
+
 private:
     Sha512Length count;
     std::uint64_t state[8];

@@ -27,6 +27,21 @@ void sha256Shani(std::uint32_t state[8], const unsigned char *data, std::size_t 
 void sha512Avx2(std::uint64_t state[8], const unsigned char *data, std::size_t blocks);
 // As sha512Avx2, the schedule with AVX-512 VL rotates and three-way exclusive ors.
 void sha512Avx512(std::uint64_t state[8], const unsigned char *data, std::size_t blocks);
+// AVX2: the sixteen working words as four rows of a ymm register, one G per lane.
+void blake2bAvx2(std::uint64_t state[8], std::uint64_t count[2], const unsigned char *data,
+                 std::size_t blocks, bool last);
+// As blake2bAvx2, rotating with AVX-512 VL's vprorq.
+void blake2bAvx512(std::uint64_t state[8], std::uint64_t count[2], const unsigned char *data,
+                   std::size_t blocks, bool last);
+// SSE4.1: four inputs at a time, one per lane.
+void blake3Sse41(const unsigned char *data, std::size_t count, std::size_t blocks,
+                 std::uint64_t counter, std::uint32_t flags, unsigned char *out);
+// AVX2: eight inputs at a time, then as blake3Sse41.
+void blake3Avx2(const unsigned char *data, std::size_t count, std::size_t blocks,
+                std::uint64_t counter, std::uint32_t flags, unsigned char *out);
+// AVX-512 F: sixteen inputs at a time, then as blake3Avx2.
+void blake3Avx512(const unsigned char *data, std::size_t count, std::size_t blocks,
+                  std::uint64_t counter, std::uint32_t flags, unsigned char *out);
 #endif
 
 } // namespace compress
