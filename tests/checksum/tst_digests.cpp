@@ -1,6 +1,8 @@
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha224digest.h"
 #include "sha256digest.h"
+#include "sha384digest.h"
 #include "sha512digest.h"
 
 #include <QCryptographicHash>
@@ -44,6 +46,16 @@ QString sha256Hex(const QByteArray &data, const QList<int> &pieces = {})
 QString sha512Hex(const QByteArray &data, const QList<int> &pieces = {})
 {
     return digestHex<Sha512Digest, 64>(data, pieces);
+}
+
+QString sha224Hex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    return digestHex<Sha224Digest, 28>(data, pieces);
+}
+
+QString sha384Hex(const QByteArray &data, const QList<int> &pieces = {})
+{
+    return digestHex<Sha384Digest, 48>(data, pieces);
 }
 
 QString qtHex(const QByteArray &data, QCryptographicHash::Algorithm algorithm)
@@ -144,36 +156,68 @@ void TestDigests::sha1Vectors()
 void TestDigests::sha2Vectors_data()
 {
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("sha224");
     QTest::addColumn<QString>("sha256");
+    QTest::addColumn<QString>("sha384");
     QTest::addColumn<QString>("sha512");
     QTest::newRow("empty") << QByteArray()
+                           << "d14a028c2a3a2bc9476102bb288234c415a2b01f828ea62ac5b3e42f"
                            << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
+                           << "38b060a751ac96384cd9327eb1b1e36a21fdb71114be07434c0cc7bf63f6e1da"
+                              "274edebfe76f65fbd51ad2f14898b95b"
                            << "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce"
                               "47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e";
     QTest::newRow("abc") << QByteArray("abc")
+                         << "23097d223405d8228642a477bda255b32aadbce4bda0b3f7e36c9da7"
                          << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"
+                         << "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed"
+                            "8086072ba1e7cc2358baeca134c825a7"
                          << "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
                             "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f";
     QTest::newRow("448 bits")
         << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+        << "75388b16512776cc5dba5da1fd890150b0c6455cb4f58b1952522525"
         << "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"
+        << "3391fdddfc8dc7393707a65b1b4709397cf8b1d162af05abfe8f450de5f36bc6"
+           "b0455a8520bc4e6f5fe95b1fe3c8452b"
         << "204a8fc6dda82f0a0ced7beb8e08a41657c16ef468b228a8279be331a703c335"
            "96fd15c13b1b07f9aa1d3bea57789ca031ad85c7a71dd70354ec631238ca3445";
     QTest::newRow("896 bits")
         << QByteArray("abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmno"
                       "ijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu")
+        << "c97ca9a559850ce97a04a96def6d99a9e0e0e2ab14e6b8df265fc0b3"
         << "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"
+        << "09330c33f71147e83d192fc782cd1b4753111b173b3b05d22fa08086e3b0f712"
+           "fcc7c71a557e2db966c3e9fa91746039"
         << "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018"
            "501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd26545e96e55b874be909";
+    QTest::newRow("million a")
+        << QByteArray(1000000, 'a') << "20794655980c91d8bbb4c1ea97618a4bf03f42581948b2ee4ee7ad67"
+        << "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"
+        << "9d0e1809716474cb086e834e310a4a1ced149e9c00f248527972cec5704c2a5b"
+           "07b8b3dc38ecc4ebae97ddd87f3d8985"
+        << "e718483d0ce769644e2e42c7bc15b4638e1f98b13b2044285632a803afa973eb"
+           "de0ff244877ea60a4cb0432ce577c31beb009c5c2c49aa2e4eadb217ad8cc09b";
 }
 
+// SHA-224 and SHA-384 share their compression with SHA-256 and SHA-512, so they are fed
+// in the uneven pieces too: the buffering they share must not depend on the digest length.
 void TestDigests::sha2Vectors()
 {
     QFETCH(QByteArray, input);
+    QFETCH(QString, sha224);
     QFETCH(QString, sha256);
+    QFETCH(QString, sha384);
     QFETCH(QString, sha512);
+    QCOMPARE(sha224Hex(input), sha224);
     QCOMPARE(sha256Hex(input), sha256);
+    QCOMPARE(sha384Hex(input), sha384);
     QCOMPARE(sha512Hex(input), sha512);
+    const QList<int> pieces = {1, 63, 65, 127, 129};
+    if (input.size() > 385) {
+        QCOMPARE(sha224Hex(input, pieces), sha224);
+        QCOMPARE(sha384Hex(input, pieces), sha384);
+    }
 }
 
 void TestDigests::millionA()
