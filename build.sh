@@ -15,6 +15,7 @@ PACKAGES=(
     desktop-file-utils appstream man-db groff-base g++-mingw-w64-x86-64
     dpkg-dev debhelper lintian build-essential
     gpgv gnupg
+    b3sum
 )
 
 install_missing() {

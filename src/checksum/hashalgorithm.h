@@ -1,9 +1,13 @@
 #pragma once
 
+#include "blake2bdigest.h"
+#include "blake3digest.h"
 #include "checksumstream.h"
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha224digest.h"
 #include "sha256digest.h"
+#include "sha384digest.h"
 #include "sha512digest.h"
 
 #include <cstddef>
@@ -15,6 +19,10 @@ enum HashAlgorithm : int {
     Sha1 = 1,
     Sha256 = 2,
     Sha512 = 3,
+    Sha224 = 4,
+    Sha384 = 5,
+    Blake2b = 6,
+    Blake3 = 7,
 };
 
 enum class DigitCase { Lower, Upper };
@@ -66,6 +74,14 @@ inline constexpr AlgorithmInfo Algorithms[] = {
      DigitCase::Lower, &runDigest<Sha256Digest>},
     {HashAlgorithm::Sha512, "sha512", "SHA512", "SHA-512", "SHA-512 (Secure Hash Algorithm 2)", 64,
      DigitCase::Lower, &runDigest<Sha512Digest>},
+    {HashAlgorithm::Sha224, "sha224", "SHA224", "SHA-224", "SHA-224 (Secure Hash Algorithm 2)", 28,
+     DigitCase::Lower, &runDigest<Sha224Digest>},
+    {HashAlgorithm::Sha384, "sha384", "SHA384", "SHA-384", "SHA-384 (Secure Hash Algorithm 2)", 48,
+     DigitCase::Lower, &runDigest<Sha384Digest>},
+    {HashAlgorithm::Blake2b, "blake2b", "BLAKE2b", "BLAKE2b-512", "BLAKE2b-512", 64,
+     DigitCase::Lower, &runDigest<Blake2bDigest>},
+    {HashAlgorithm::Blake3, "blake3", "BLAKE3", "BLAKE3", "BLAKE3", 32, DigitCase::Lower,
+     &runDigest<Blake3Digest>},
 };
 
 // The row of an algorithm value; null for none.

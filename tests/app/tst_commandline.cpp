@@ -120,7 +120,7 @@ void TestCommandLine::verify_data()
         {"missing quoted file", "/a md5 /c " + md5 + " /f \"no such.txt\"", -1, NotFoundBox},
         {"algorithm names are case-sensitive", "/a MD5 /c " + md5 + " /f empty.txt", -1,
          ArgumentBox},
-        {"unknown algorithm", "/a sha384 /c " + md5 + " /f empty.txt", -1, ArgumentBox},
+        {"unknown algorithm", "/a whirlpool /c " + md5 + " /f empty.txt", -1, ArgumentBox},
         {"only the first letter is the switch", "/algorithm md5 /c " + md5 + " /f empty.txt", -1,
          ArgumentBox},
         {"switches out of order", "/c " + md5 + " /a md5 /f empty.txt", -1, ArgumentBox},

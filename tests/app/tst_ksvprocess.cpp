@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,8 +63,10 @@ private:
     QStringList entriesBelow(const QString &path) const;
     static int referenceVerdict(const QString &tool, const QString &checksum, const QString &path);
 
-    static constexpr int blockSizes[] = {0,   1,   55,  56,  63,  64,  65,  111,
-                                         112, 119, 120, 127, 128, 129, 1000};
+    // Around the blocks of SHA-2 and BLAKE2b, BLAKE3's chunks and its subtrees.
+    static constexpr int blockSizes[] = {0,    1,    55,   56,   63,   64,   65,
+                                         111,  112,  119,  120,  127,  128,  129,
+                                         1000, 1023, 1024, 1025, 2048, 3073, 1024 * 1024 + 1};
     QTemporaryDir dir;
     QString home;
     QString config;
@@ -99,8 +102,13 @@ int TestKsvProcess::referenceVerdict(const QString &tool, const QString &checksu
                                      const QString &path)
 {
     QProcess process;
-    process.start(tool, {QStringLiteral("-c"), QStringLiteral("--status")});
-    process.write((checksum + QStringLiteral("  ") + path + QLatin1Char('\n')).toLocal8Bit());
+    // b3sum has no --status, and reads lower-case digits only, where the others take either.
+    const bool b3sum = tool == QLatin1String("b3sum");
+    process.start(tool, {QStringLiteral("-c"),
+                         b3sum ? QStringLiteral("--quiet") : QStringLiteral("--status")});
+    process.write(((b3sum ? checksum.toLower() : checksum) + QStringLiteral("  ") + path
+                   + QLatin1Char('\n'))
+                      .toLocal8Bit());
     process.closeWriteChannel();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         qFatal("%s did not run", qPrintable(tool));
@@ -160,9 +168,9 @@ void TestKsvProcess::exitCodes_data()
                                             "/f", empty}
                              << 1 << QString();
     QTest::newRow("argument error")
-        << QStringList{"/a", "sha384", "/c", md5, "/f", empty} << 255
+        << QStringList{"/a", "whirlpool", "/c", md5, "/f", empty} << 255
         << QStringLiteral(
-               "Error in arguments: '/a sha384 /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
+               "Error in arguments: '/a whirlpool /c %1 /f %2'\nUsage:\nstart /wait ksv.exe "
                "/a ALGORITHM /c CHECKSUM /f FILE\nError Level: Valid=0 | Invalid=1 | Error=-1\n")
                .arg(md5, empty);
     QTest::newRow("not found") << QStringList{"/a", "md5", "/c", md5, "/f", "/nonexistent/x"} << 255
@@ -173,10 +181,14 @@ void TestKsvProcess::exitCodes_data()
     QTest::newRow("read error") << QStringList{"/a", "md5", "/c", md5, "/f", "/proc/self/mem"}
                                 << 255 << QString();
 
-    // The verdict of sha256sum -c and sha512sum -c, for the right checksum in either case
-    // and for one with its last digit changed.
-    for (const QString &algorithm : {QStringLiteral("sha256"), QStringLiteral("sha512")}) {
-        const QString tool = algorithm + QStringLiteral("sum");
+    // The verdict of the tool's -c, for the right checksum in either case and for one with
+    // its last digit changed.
+    const std::pair<const char *, const char *> tools[] = {
+        {"sha256", "sha256sum"}, {"sha512", "sha512sum"}, {"sha224", "sha224sum"},
+        {"sha384", "sha384sum"}, {"blake2b", "b2sum"},    {"blake3", "b3sum"}};
+    for (const auto &[algorithmName, toolName] : tools) {
+        const QString algorithm = QString::fromLatin1(algorithmName);
+        const QString tool = QString::fromLatin1(toolName);
         for (int size : blockSizes) {
             const QString path = dir.filePath(QStringLiteral("blocks/%1.bin").arg(size));
             QProcess sum;

@@ -41,6 +41,16 @@ const Expected Rows[] = {
     {HashAlgorithm::Sha512, "sha512", "SHA512", "SHA-512",
      "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
      "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
+    {HashAlgorithm::Sha224, "sha224", "SHA224", "SHA-224",
+     "23097d223405d8228642a477bda255b32aadbce4bda0b3f7e36c9da7"},
+    {HashAlgorithm::Sha384, "sha384", "SHA384", "SHA-384",
+     "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed"
+     "8086072ba1e7cc2358baeca134c825a7"},
+    {HashAlgorithm::Blake2b, "blake2b", "BLAKE2b", "BLAKE2b-512",
+     "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d1"
+     "7d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923"},
+    {HashAlgorithm::Blake3, "blake3", "BLAKE3", "BLAKE3",
+     "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85"},
 };
 
 } // namespace

@@ -106,7 +106,7 @@ void TestFileChecksum::contents()
 void TestFileChecksum::otherAlgorithmValue()
 {
     const QString path = writeFile(QStringLiteral("abc.txt"), "abc");
-    for (int value : {4, 5, -1, 256, std::numeric_limits<int>::max(),
+    for (int value : {8, 9, -1, 256, std::numeric_limits<int>::max(),
                       std::numeric_limits<int>::min()})
         QCOMPARE(QString::number(value) + QLatin1String(": ") + fileChecksum(value, path),
                  QString::number(value) + QLatin1String(": "));

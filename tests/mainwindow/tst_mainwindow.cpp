@@ -278,7 +278,7 @@ void TestMainWindow::formAtStart()
     window = makeWindow();
     QCOMPARE(window->minimumWidth(), 600);
     QComboBox *combo = child<QComboBox>(window.get(), "comboBox");
-    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->count(), 8);
     QCOMPARE(combo->itemText(0), QStringLiteral("MD5  (Message-Digest Algorithm)"));
     QCOMPARE(combo->itemData(0), QVariant(0));
     QCOMPARE(combo->itemText(1), QStringLiteral("SHA-1 (Secure Hashing Algorithm)"));
@@ -287,6 +287,14 @@ void TestMainWindow::formAtStart()
     QCOMPARE(combo->itemData(2), QVariant(2));
     QCOMPARE(combo->itemText(3), QStringLiteral("SHA-512 (Secure Hash Algorithm 2)"));
     QCOMPARE(combo->itemData(3), QVariant(3));
+    QCOMPARE(combo->itemText(4), QStringLiteral("SHA-224 (Secure Hash Algorithm 2)"));
+    QCOMPARE(combo->itemData(4), QVariant(4));
+    QCOMPARE(combo->itemText(5), QStringLiteral("SHA-384 (Secure Hash Algorithm 2)"));
+    QCOMPARE(combo->itemData(5), QVariant(5));
+    QCOMPARE(combo->itemText(6), QStringLiteral("BLAKE2b-512"));
+    QCOMPARE(combo->itemData(6), QVariant(6));
+    QCOMPARE(combo->itemText(7), QStringLiteral("BLAKE3"));
+    QCOMPARE(combo->itemData(7), QVariant(7));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(window->statusBar()->styleSheet(), QStringLiteral("color:#444"));
     // The start-up's first call has no file: it only compares.
