@@ -34,10 +34,10 @@ struct AnyPath
 QList<AnyPath> allPaths()
 {
     QList<AnyPath> paths;
-    for (const auto &p : compress::blake2bPaths())
+    for (const auto &p : compress::blake2b().paths())
         paths.append({Blake2b, QString::fromLatin1(p.name), p.supported(),
                       QString::fromLatin1(p.needs), p.function, nullptr});
-    for (const auto &p : compress::blake3Paths())
+    for (const auto &p : compress::blake3().paths())
         paths.append({Blake3, QString::fromLatin1(p.name), p.supported(),
                       QString::fromLatin1(p.needs), nullptr, p.function});
     return paths;
@@ -217,8 +217,8 @@ AnyPath TestBlakePaths::fetchPath()
 void TestBlakePaths::activeFollowsEnvironment()
 {
     const char *request = std::getenv(compress::PathVariable);
-    QVERIFY(compress::blake2b() == compress::blake2bFor(request));
-    QVERIFY(compress::blake3() == compress::blake3For(request));
+    QVERIFY(compress::blake2b().active() == compress::blake2b().forRequest(request));
+    QVERIFY(compress::blake3().active() == compress::blake3().forRequest(request));
 }
 
 void TestBlakePaths::cleanupTestCase()
@@ -243,7 +243,7 @@ void TestBlakePaths::vectorsOnEachPath()
     const QList<QList<int>> feeds = {{}, {1}, {63, 65, 1000}, {4096}, {5000, 1}};
 
     if (path.algorithm == Blake2b) {
-        QVERIFY(compress::blake2b() == path.blake2b);
+        QVERIFY(compress::blake2b().active() == path.blake2b);
         // RFC 7693, appendix A, and the empty message.
         const struct
         {
@@ -264,7 +264,7 @@ void TestBlakePaths::vectorsOnEachPath()
         return;
     }
 
-    QVERIFY(compress::blake3() == path.blake3);
+    QVERIFY(compress::blake3().active() == path.blake3);
     for (const Blake3Vector &v : Blake3Vectors) {
         const QByteArray input = vectorInput(v.length);
         for (const QList<int> &pieces : feeds) {
@@ -487,35 +487,27 @@ void TestBlakePaths::blake3TreeBoundaries()
     }
 }
 
+// A named path where the processor runs it, else the quickest, which the timing chose
+// among the paths the processor runs.
 void TestBlakePaths::request()
 {
-    QString lastBlake2b;
-    for (const auto &p : compress::blake2bPaths()) {
-        if (p.supported())
-            lastBlake2b = QString::fromLatin1(p.name);
-    }
-    const auto name2b = [](compress::Blake2bFunction f) {
-        for (const auto &p : compress::blake2bPaths()) {
-            if (p.function == f)
-                return QString::fromLatin1(p.name);
+    const auto check = [](const auto &choice) {
+        const auto quickest = choice.quickestPath();
+        bool quickestRuns = false;
+        for (const auto &p : choice.paths()) {
+            quickestRuns |= p.function == quickest && p.supported();
+            if (p.supported())
+                QVERIFY(choice.forRequest(p.name) == p.function);
         }
-        return QString();
+        QVERIFY(quickestRuns);
+        QVERIFY(choice.forRequest(nullptr) == quickest);
+        QVERIFY(choice.forRequest("turbo") == quickest);
+        QVERIFY(choice.forRequest(" ,portable") == choice.paths().begin()->function);
     };
-    const auto name3 = [](compress::Blake3Function f) {
-        for (const auto &p : compress::blake3Paths()) {
-            if (p.function == f)
-                return QString::fromLatin1(p.name);
-        }
-        return QString();
-    };
-    QCOMPARE(name2b(compress::blake2bFor(nullptr)), lastBlake2b);
-    QCOMPARE(name2b(compress::blake2bFor("portable")), QStringLiteral("portable"));
-    QCOMPARE(name3(compress::blake3For("portable")), QStringLiteral("portable"));
-    QCOMPARE(name2b(compress::blake2bFor("sse41")), lastBlake2b);
-    for (const auto &p : compress::blake3Paths()) {
-        if (p.supported())
-            QCOMPARE(name3(compress::blake3For(p.name)), QString::fromLatin1(p.name));
-    }
+    check(compress::blake2b());
+    check(compress::blake3());
+    // Names one algorithm has and the other lacks.
+    QVERIFY(compress::blake2b().forRequest("sse41") == compress::blake2b().quickestPath());
 }
 
 QTEST_APPLESS_MAIN(TestBlakePaths)
