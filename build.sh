@@ -16,6 +16,7 @@ PACKAGES=(
     dpkg-dev debhelper lintian build-essential
     gpgv gnupg
     b3sum
+    python3 python3-gi gir1.2-nautilus-4.0 shared-mime-info libglib2.0-bin xdg-utils
 )
 
 install_missing() {

@@ -42,8 +42,42 @@ configure_file(${_kestrune_packaging}/kestrune.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${KESTRUNE_APP_ID}.metainfo.xml @ONLY)
 configure_file(${_kestrune_packaging}/ksv.1.in ${CMAKE_BINARY_DIR}/packaging/ksv.1 @ONLY)
 
-install(FILES ${_kestrune_packaging}/kestrune.desktop
-        DESTINATION share/applications RENAME ${KESTRUNE_APP_ID}.desktop)
+# The desktop entry, the file type of checksum lists and the file managers' menus, with
+# the translations of translations/*.ts written into them.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB _kestrune_ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
+set(_kestrune_localised)
+function(kestrune_localise source output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND Python3::Interpreter ${_kestrune_packaging}/localise.py
+                ${_kestrune_packaging}/${source} ${output} ${_kestrune_ts_files}
+        DEPENDS ${_kestrune_packaging}/localise.py ${_kestrune_packaging}/${source}
+                ${_kestrune_ts_files}
+        VERBATIM)
+    set(_kestrune_localised ${_kestrune_localised} ${output} PARENT_SCOPE)
+endfunction()
+set(_kestrune_generated ${CMAKE_BINARY_DIR}/packaging)
+kestrune_localise(kestrune.desktop ${_kestrune_generated}/${KESTRUNE_APP_ID}.desktop)
+kestrune_localise(kestrune-checksums.xml ${_kestrune_generated}/kestrune-checksums.xml)
+kestrune_localise(kio/kestrune.desktop ${_kestrune_generated}/kio/kestrune.desktop)
+kestrune_localise(kio/kestrune-checksums.desktop ${_kestrune_generated}/kio/kestrune-checksums.desktop)
+kestrune_localise(nemo/kestrune-verify.nemo_action ${_kestrune_generated}/nemo/kestrune-verify.nemo_action)
+kestrune_localise(nemo/kestrune-verify-list.nemo_action
+    ${_kestrune_generated}/nemo/kestrune-verify-list.nemo_action)
+kestrune_localise(nautilus/kestrune.py.in ${_kestrune_generated}/nautilus/kestrune.py)
+add_custom_target(kestrune_desktop_files ALL DEPENDS ${_kestrune_localised})
+
+install(FILES ${_kestrune_generated}/${KESTRUNE_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${_kestrune_generated}/kestrune-checksums.xml DESTINATION share/mime/packages)
+# KIO takes service menus outside the system's folders only when they are executable.
+install(PROGRAMS ${_kestrune_generated}/kio/kestrune.desktop
+                 ${_kestrune_generated}/kio/kestrune-checksums.desktop
+        DESTINATION share/kio/servicemenus)
+install(FILES ${_kestrune_generated}/nemo/kestrune-verify.nemo_action
+              ${_kestrune_generated}/nemo/kestrune-verify-list.nemo_action
+        DESTINATION share/nemo/actions)
+install(FILES ${_kestrune_generated}/nautilus/kestrune.py
+        DESTINATION share/nautilus-python/extensions)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTRUNE_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/ksv.1 DESTINATION share/man/man1)

@@ -112,6 +112,24 @@
     </message>
 </context>
 <context>
+    <name>DesktopIntegration</name>
+    <message>
+        <source>Checksum list</source>
+        <extracomment>Name of the file type of checksum lists (SHA256SUMS, *.md5, ...) in file managers</extracomment>
+        <translation>Elenco di checksum</translation>
+    </message>
+    <message>
+        <source>Verify Checksum…</source>
+        <extracomment>File-manager menu item for any file: opens Kestrune on it, which finds the list beside it or takes the checksum from the clipboard</extracomment>
+        <translation>Verifica checksum…</translation>
+    </message>
+    <message>
+        <source>Verify Checksum List</source>
+        <extracomment>Menu item for a checksum list, in file managers and in the program&apos;s launcher</extracomment>
+        <translation>Verifica elenco di checksum</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Settings</source>

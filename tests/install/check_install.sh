@@ -266,9 +266,112 @@ check_desktop() {
     for type in text/plain application/octet-stream; do
         [[ ";$mime" != *";$type;"* ]] || fail "MimeType claims $type"
     done
+    [[ ";$mime" == *";text/x-kestrune-checksums;"* ]] || fail "MimeType does not offer checksum lists"
+    [ "$(sed -n 's/^Actions=//p' "$entry")" = "verify-list;" ] || fail "no action verify-list"
+    grep -qx 'Exec=ksv %f' <(sed -n '/^\[Desktop Action verify-list\]/,$p' "$entry") \
+        || fail "the action verify-list does not run ksv on the file"
     # Taskbars match the window's class (the application name) to the entry.
     [ "$(sed -n 's/^StartupWMClass=//p' "$entry")" = Kestrune ] \
         || fail "StartupWMClass is not Kestrune"
+}
+
+check_servicemenu() {
+    need desktop-file-validate desktop-file-utils
+    local menus=$prefix/share/kio/servicemenus menu output
+    for menu in "$menus/kestrune.desktop" "$menus/kestrune-checksums.desktop"; do
+        [ -f "$menu" ] || { fail "no service menu $menu"; continue; }
+        output=$(desktop-file-validate "$menu" 2>&1) || fail "desktop-file-validate failed on $menu"
+        [ -z "$output" ] || fail "desktop-file-validate: $output"
+        # KIO ignores a service menu below a user's home that is not executable.
+        [ -x "$menu" ] || fail "$menu is not executable"
+        grep -qx 'X-KDE-MaxNumberOfUrls=1' "$menu" || fail "$menu is not for one file"
+        [ "$(grep -c '^Exec=' "$menu")" -eq "$(grep -c '^\[' "$menu")" ] \
+            && ! grep '^Exec=' "$menu" | grep -vqx 'Exec=ksv %f' \
+            || fail "$menu: every Exec must be ksv %f: $(grep '^Exec=' "$menu")"
+    done
+    grep -qx 'MimeType=application/octet-stream;' "$menus/kestrune.desktop" \
+        || fail "the service menu kestrune.desktop is not for every file"
+    grep -qx 'MimeType=text/x-kestrune-checksums;' "$menus/kestrune-checksums.desktop" \
+        || fail "the service menu kestrune-checksums.desktop is not for checksum lists"
+}
+
+# A Python with PyGObject: Debian's own, which python3-nautilus also runs.
+python_with_gi() {
+    local python
+    for python in /usr/bin/python3 "$(command -v python3 || true)"; do
+        [ -x "$python" ] && "$python" -c 'import gi' 2>/dev/null && { echo "$python"; return; }
+    done
+    echo "FAIL: no python3 with PyGObject (Debian package python3-gi; ./build.sh test installs it)" >&2
+    exit 1
+}
+
+check_nemo() {
+    python3 "$source/tests/install/desktop_files.py" nemo "$prefix" || fail "Nemo actions"
+}
+
+# A mime database of the system's types and the installed one, in a data folder of the
+# check's own; prints that folder.
+mime_data() {
+    local data=$root/$1/share
+    rm -rf "$root/$1"
+    mkdir -p "$data/mime/packages"
+    cp "$prefix/share/mime/packages/kestrune-checksums.xml" "$data/mime/packages/"
+    XDG_DATA_DIRS=$data update-mime-database "$data/mime" || return 1
+    echo "$data"
+}
+
+check_mimetype() {
+    need update-mime-database shared-mime-info
+    need gio libglib2.0-bin
+    local data files name type
+    data=$(mime_data mimetype) || { fail "update-mime-database failed"; return; }
+    files=$root/mimetype/files
+    mkdir -p "$files"
+    local -A expected=(
+        [SHA256SUMS]=text/x-kestrune-checksums [x.sha256]=text/x-kestrune-checksums
+        [Fedora-Workstation-Live-x86_64-40-1.14-CHECKSUM]=text/x-kestrune-checksums
+        [MD5SUMS]=text/x-kestrune-checksums [debian-12.iso.SHA512]=text/x-kestrune-checksums
+        [release.md5]=text/x-kestrune-checksums [x.sha1]=text/x-kestrune-checksums
+        [files.sums]=text/x-kestrune-checksums [x.DIGESTS]=text/x-kestrune-checksums
+        [sha256sum.txt]=text/x-kestrune-checksums [sha256sums.txt]=text/x-kestrune-checksums
+        [notes.txt]=text/plain [possums]=text/plain
+    )
+    for name in "${!expected[@]}"; do
+        printf 'e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  empty\n' \
+            >"$files/$name"
+        type=$(XDG_DATA_HOME=$root/mimetype/home XDG_DATA_DIRS=$data:/usr/share \
+            gio info -a standard::content-type "$files/$name" | sed -n 's/^ *standard::content-type: //p')
+        [ "$type" = "${expected[$name]}" ] || fail "$name is '$type', expected ${expected[$name]}"
+    done
+    grep -q '<sub-class-of type="text/plain"/>' "$data/mime/text/x-kestrune-checksums.xml" \
+        || fail "checksum lists are no kind of text/plain"
+    grep -q '<magic' "$prefix/share/mime/packages/kestrune-checksums.xml" \
+        && fail "the type of checksum lists must not look at the contents"
+    return 0
+}
+
+check_nautilus() {
+    local extension=$prefix/share/nautilus-python/extensions/kestrune.py python data
+    [ -f "$extension" ] || { fail "no Nautilus extension $extension"; return; }
+    # Compiled to a place of the check's own: the installed tree stays as installed.
+    mkdir -p "$root/nautilus-compiled"
+    python3 -c 'import py_compile, sys; py_compile.compile(sys.argv[1], sys.argv[2], doraise=True)' \
+        "$extension" "$root/nautilus-compiled/kestrune.pyc" || fail "$extension does not compile"
+    python=$(python_with_gi)
+    if ! "$python" -c 'import gi; gi.require_version("Nautilus", "4.0")' 2>/dev/null; then
+        echo "SKIP: the Nautilus extension is compiled, not run: no Nautilus 4.0 typelib" \
+            "(Debian package gir1.2-nautilus-4.0)"
+        return
+    fi
+    data=$(mime_data nautilus) || { fail "update-mime-database failed"; return; }
+    XDG_DATA_HOME=$root/nautilus/home XDG_DATA_DIRS=$data:/usr/share \
+        "$python" "$source/tests/install/desktop_files.py" nautilus "$prefix" "$root/nautilus" \
+        || fail "Nautilus extension"
+}
+
+check_translations() {
+    "$(python_with_gi)" "$source/tests/install/desktop_files.py" translations "$prefix" "$source" \
+        || fail "translations of the desktop files"
 }
 
 check_metainfo() {
@@ -366,7 +469,8 @@ check_staged() {
 }
 
 case $check in
-setup | layout | runpaths | commandline | withoutgui | locale | desktop | metainfo | manpage | icons | manifest | staged)
+setup | layout | runpaths | commandline | withoutgui | locale | desktop | servicemenu | nemo | \
+    mimetype | nautilus | translations | metainfo | manpage | icons | manifest | staged)
     [ "$check" = setup ] || [ -d "$prefix" ] || { echo "FAIL: nothing installed; run install_setup" >&2; exit 1; }
     "check_$check"
     ;;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every shipped translation is complete and current: lupdate over the sources changes
-# nothing in it, and no entry is left unfinished.
+# Every shipped translation is complete and current: lupdate over the sources and the
+# texts of the desktop files changes nothing in it, and no entry is left unfinished.
 #   check_translations.sh LUPDATE SOURCE_DIR
 set -u
 lupdate=$1
@@ -17,7 +17,8 @@ status=0
 for ts in "${files[@]}"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    if ! "$lupdate" -silent -no-obsolete -locations none "$source_dir/src" -ts "$work/$name"; then
+    if ! "$lupdate" -silent -no-obsolete -locations none "$source_dir/src" \
+        "$source_dir/packaging/desktop-texts.h" -ts "$work/$name"; then
         echo "$name: lupdate failed"
         status=1
         continue
