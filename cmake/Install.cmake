@@ -69,7 +69,8 @@ add_custom_target(kestrune_desktop_files ALL DEPENDS ${_kestrune_localised})
 
 install(FILES ${_kestrune_generated}/${KESTRUNE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${_kestrune_generated}/kestrune-checksums.xml DESTINATION share/mime/packages)
-# KIO takes service menus outside the system's folders only when they are executable.
+# KIO takes a service menu that root does not own, as in an install below a home folder,
+# only when it is executable.
 install(PROGRAMS ${_kestrune_generated}/kio/kestrune.desktop
                  ${_kestrune_generated}/kio/kestrune-checksums.desktop
         DESTINATION share/kio/servicemenus)

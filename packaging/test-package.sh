@@ -111,6 +111,36 @@ step "installing $deb"
 installed=yes
 dpkg-query -L "$package" >"$work/owned"
 
+# The file managers' menus and the type of checksum lists, as the desktops see them: the
+# package's triggers have updated the mime and desktop databases.
+step "the file type and the file managers' menus"
+list_type=text/x-kestrune-checksums
+entry=$(grep -x '/usr/share/applications/[^/]*\.desktop' "$work/owned" | head -n 1)
+for path in /usr/share/mime/packages/kestrune-checksums.xml \
+    /usr/share/kio/servicemenus/kestrune.desktop /usr/share/kio/servicemenus/kestrune-checksums.desktop \
+    /usr/share/nemo/actions/kestrune-verify.nemo_action \
+    /usr/share/nemo/actions/kestrune-verify-list.nemo_action \
+    /usr/share/nautilus-python/extensions/kestrune.py "$entry"; do
+    [ -f "$path" ] || fail "$path is not installed"
+done
+[ -f /usr/share/mime/$list_type.xml ] || fail "the mime database does not know $list_type"
+desktop_home=$work/desktop-home
+mkdir -p "$desktop_home"
+xdg() {
+    env -u XDG_DATA_DIRS -u XDG_DATA_HOME -u XDG_CONFIG_DIRS HOME="$desktop_home" \
+        XDG_CONFIG_HOME="$desktop_home/.config" "$@" 2>/dev/null
+}
+printf '0123456789abcdef0123456789abcdef  sample.bin\n' >"$work/SHA256SUMS"
+if command -v xdg-mime >/dev/null; then
+    default=$(xdg xdg-mime query default "$list_type" || true)
+    [ "$default" = "${entry##*/}" ] \
+        || fail "xdg-mime: the default for $list_type is '$default', expected ${entry##*/}"
+    type=$(xdg env XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/SHA256SUMS" || true)
+    [ "$type" = "$list_type" ] || fail "xdg-mime: SHA256SUMS is '$type', expected $list_type"
+else
+    echo "SKIP: the default for checksum lists: xdg-mime not found (Debian package xdg-utils)"
+fi
+
 step "running the installed /usr/bin/ksv"
 [ "$(readlink -f /usr/bin/ksv)" = /usr/lib/kestrune/ksv ] \
     || fail "/usr/bin/ksv does not lead to /usr/lib/kestrune/ksv"
@@ -189,6 +219,14 @@ while IFS= read -r path; do
         fail "$path is left behind"
     fi
 done <"$work/owned"
+# The triggers forget the type and the entry again.
+[ ! -e /usr/share/mime/$list_type.xml ] || fail "the mime database still knows $list_type"
+grep -qs "$list_type" /usr/share/applications/mimeinfo.cache \
+    && fail "/usr/share/applications/mimeinfo.cache still names $list_type"
+if command -v xdg-mime >/dev/null; then
+    type=$(xdg env XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/SHA256SUMS" || true)
+    [ "$type" != "$list_type" ] || fail "xdg-mime: SHA256SUMS is still $list_type after the purge"
+fi
 
 step "done"
 [ "$failures" -eq 0 ] || exit 1
