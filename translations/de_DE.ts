@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Starten Sie die Anwendung neu, damit die Einstellung wirksam wird.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Suche läuft…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>Zeitüberschreitung</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Reinicie la aplicación para que la configuración surta efecto.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Buscando…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>se agotó el tiempo de espera</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Redémarrez l&apos;application pour que le paramètre prenne effet.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Recherche en cours…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>délai dépassé</translation>
     </message>
 </context>
 </TS>

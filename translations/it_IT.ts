@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Riavvia l&apos;applicazione per rendere effettiva l&apos;impostazione.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tempo scaduto</translation>
     </message>
 </context>
 </TS>

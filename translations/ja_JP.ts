@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>設定を有効にするには、アプリケーションを再起動してください。</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>タイムアウトしました</translation>
     </message>
 </context>
 </TS>

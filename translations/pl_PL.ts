@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Uruchom ponownie aplikację, aby ustawienie zaczęło obowiązywać.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Sprawdzanie…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>przekroczono limit czasu</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Reinicie o aplicativo para que a configuração entre em vigor.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tempo esgotado</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Starta om programmet för att inställningen ska börja gälla.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Söker…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>tidsgränsen överskreds</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,10 @@
         <source>Restart the application so the setting can take effect.</source>
         <translation>Ayarın etkili olması için uygulamayı yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -383,6 +387,10 @@
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>zaman aşımı</translation>
     </message>
 </context>
 </TS>

@@ -111,9 +111,26 @@ void DialogOptions::retranslate()
 
 void DialogOptions::on_pushButtonUpdate_clicked()
 {
+    // One check at a time, however often the button is pressed.
+    if (runningCheck)
+        return;
     // Owned by the dialog: a check still waiting when the dialog goes ends silently.
-    auto *check = new VersionCheck(this, true);
-    QTimer::singleShot(0, check, &VersionCheck::check);
+    runningCheck = new VersionCheck(this, true);
+    connect(runningCheck, &VersionCheck::finished, this, [this] {
+        runningCheck->deleteLater();
+        runningCheck = nullptr;
+        ui->pushButtonUpdate->setText(checkNowText);
+        ui->pushButtonUpdate->setEnabled(true);
+    });
+    showCheckRunning();
+    QTimer::singleShot(0, runningCheck, &VersionCheck::check);
+}
+
+void DialogOptions::showCheckRunning()
+{
+    checkNowText = ui->pushButtonUpdate->text();
+    ui->pushButtonUpdate->setText(tr("Checking…"));
+    ui->pushButtonUpdate->setEnabled(false);
 }
 
 void DialogOptions::showRestartHint()
@@ -151,6 +168,8 @@ void DialogOptions::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         // The information page is not translated and stays as it is.
         ui->retranslateUi(this);
+        if (runningCheck)
+            showCheckRunning();
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class FaderWidget;
+class VersionCheck;
 class QUrl;
 
 namespace Ui {
@@ -37,7 +38,11 @@ protected:
 private:
     void loadSettings();
     void updateInfoPage();
+    // The update button while a check runs: disabled, saying that it checks.
+    void showCheckRunning();
 
     QPointer<FaderWidget> faderWidget;
+    QPointer<VersionCheck> runningCheck;
+    QString checkNowText;
     Ui::DialogOptions *ui;
 };

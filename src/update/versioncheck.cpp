@@ -39,6 +39,10 @@ VersionCheck::VersionCheck(QWidget *parent, bool manualCheck)
     , manual(manualCheck)
 {
     connect(&manager, &QNetworkAccessManager::finished, this, &VersionCheck::downloadFinished);
+    // The transfer timeout restarts with every byte; a server that trickles its reply must
+    // not hold a check for days.
+    deadline.setSingleShot(true);
+    deadline.setInterval(60000);
 
     current = updatereply::versionFromText(QCoreApplication::applicationVersion());
 }
@@ -58,8 +62,10 @@ void VersionCheck::check()
         const QDate lastCheck = QDate::fromString(
             settings.value(ConfigKey::VersionCheckTimeStamp, QVariant()).toString(),
             timeStampFormat);
-        if (lastCheck.isValid() && lastCheck.daysTo(QDate::currentDate()) == 0)
+        if (lastCheck.isValid() && lastCheck.daysTo(QDate::currentDate()) == 0) {
+            emit finished();
             return;
+        }
     }
 
     // QUrlQuery keeps '+' and "%XX" as given; encoding first makes the server read each value unchanged.
@@ -93,11 +99,15 @@ void VersionCheck::check()
     // A server that never stops sending must not grow the process: past the buffer Qt stops
     // reading from the socket, and a reply over the limit is given up as a failed check.
     reply->setReadBufferSize(updatereply::maxReplySize + 1);
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+    connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
         // Queued, so that the failure is not reported from inside the reply's own signal.
-        if (reply->bytesAvailable() > updatereply::maxReplySize)
+        if (reply->bytesAvailable() > updatereply::maxReplySize) {
+            tooLarge = true;
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
     });
+    connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline.start();
 }
 
 void VersionCheck::setTransferTimeout(int msecs)
@@ -105,25 +115,44 @@ void VersionCheck::setTransferTimeout(int msecs)
     transferTimeout = msecs;
 }
 
+void VersionCheck::setDeadline(int msecs)
+{
+    deadline.setInterval(msecs);
+}
+
 void VersionCheck::downloadFinished(QNetworkReply *reply)
+{
+    deadline.stop();
+    report(reply);
+    emit finished();
+}
+
+void VersionCheck::showFailure(QWidget *parentWidget, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Version check failed"),
+                    tr("Could not connect to server.") + QLatin1Char('\n')
+                        + tr("Please check your internet/firewall settings or look for yourself "
+                             "at: %1 for a new version.")
+                              .arg(QString::fromLatin1(buildconfig::websiteUrl)),
+                    QMessageBox::Ok, parentWidget);
+    box.setInformativeText(reason);
+    box.exec();
+}
+
+void VersionCheck::report(QNetworkReply *reply)
 {
     reply->deleteLater();
     QWidget *parentWidget = qobject_cast<QWidget *>(parent());
-
-    const QString failureTitle = tr("Version check failed");
-    const QString failureText = tr("Could not connect to server.") + QLatin1Char('\n')
-        + tr("Please check your internet/firewall settings or look for yourself at: %1 for a new "
-             "version.")
-              .arg(QString::fromLatin1(buildconfig::websiteUrl));
 
     // A reply over the limit that ended before its abort counts as the failure it is.
     const bool networkError = reply->error() != QNetworkReply::NoError;
     const QByteArray body = networkError ? QByteArray()
                                          : reply->read(updatereply::maxReplySize + 1);
     if (networkError || body.size() > updatereply::maxReplySize) {
+        // Besides a reply too large, only the deadline and the transfer timeout cancel it.
+        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError && !tooLarge;
         if (manual)
-            QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok,
-                                 QMessageBox::NoButton);
+            showFailure(parentWidget, timedOut ? tr("timed out") : QString());
         qDebug().noquote() << "*fail*version check failed";
         return;
     }
@@ -132,8 +161,7 @@ void VersionCheck::downloadFinished(QNetworkReply *reply)
     const QString latest = fields.value(QStringLiteral("version"));
     const std::optional<updatereply::Version> latestVersion = updatereply::replyVersion(latest);
     if (!latestVersion) {
-        QMessageBox::warning(parentWidget, failureTitle, failureText, QMessageBox::Ok,
-                             QMessageBox::NoButton);
+        showFailure(parentWidget, QString());
         return;
     }
     const bool newer = updatereply::isNewer(*latestVersion, current);

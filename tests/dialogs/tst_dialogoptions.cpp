@@ -67,6 +67,7 @@ private slots:
     void linkRule();
     void clickingAWebLinkOpensTheBrowser();
     void closingEndsAWaitingCheckSilently();
+    void buttonWaitsForTheRunningCheck();
     void restartHint();
 
 private:
@@ -442,29 +443,74 @@ void TestDialogOptions::closingEndsAWaitingCheckSilently()
     dialog = makeShownDialog();
     auto *button = child<QPushButton>(dialog.get(), "pushButtonUpdate");
     QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
     const QList<VersionCheck *> checks = dialog->findChildren<VersionCheck *>(
         Qt::FindDirectChildrenOnly);
-    QCOMPARE(checks.size(), 2);
-    QPointer<VersionCheck> first = checks.at(0);
-    QPointer<VersionCheck> second = checks.at(1);
+    QCOMPARE(checks.size(), 1);
+    QPointer<VersionCheck> check = checks.at(0);
 
-    // The checks start from the event loop and reach the server.
+    // The check starts from the event loop and reaches the server.
     QSignalSpy connected(&server, &QTcpServer::newConnection);
-    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 5000);
-    QTcpSocket *firstRequest = server.nextPendingConnection();
-    QTcpSocket *secondRequest = server.nextPendingConnection();
-    QVERIFY(firstRequest && secondRequest);
-    // Both requests are sent and wait for their answers.
-    QTRY_VERIFY(firstRequest->bytesAvailable() > 0 && secondRequest->bytesAvailable() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 5000);
+    QTcpSocket *request = server.nextPendingConnection();
+    QVERIFY(request);
+    // The request is sent and waits for its answer.
+    QTRY_VERIFY(request->bytesAvailable() > 0);
 
     dialog->close();
     dialog.reset();
-    QVERIFY(first.isNull());
-    QVERIFY(second.isNull());
+    QVERIFY(check.isNull());
     // A failure box would come from the event loop: give it the time to appear.
     QTest::qWait(100);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// While a manual check runs its button says so and takes no click; pressing it again, or
+// the slot run by other means, never opens a second connection.
+void TestDialogOptions::buttonWaitsForTheRunningCheck()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    qputenv("KESTRUNE_UPDATE_URL",
+            QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()).toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("KESTRUNE_UPDATE_URL"); });
+    QSignalSpy connected(&server, &QTcpServer::newConnection);
+    QStringList shown;
+    QTimer dismisser;
+    connect(&dismisser, &QTimer::timeout, this, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->close();
+        }
+    });
+    dismisser.start(5);
+
+    dialog = makeShownDialog();
+    auto *button = child<QPushButton>(dialog.get(), "pushButtonUpdate");
+    QCOMPARE(button->text(), QStringLiteral("Check now"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 5000);
+    QTcpSocket *request = server.nextPendingConnection();
+    QVERIFY(request);
+    QTRY_VERIFY(request->bytesAvailable() > 0);
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Checking…"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_pushButtonUpdate_clicked"));
+    QCOMPARE(dialog->findChildren<VersionCheck *>(Qt::FindDirectChildrenOnly).size(), 1);
+
+    request->write("HTTP/1.1 200 OK\r\nContent-Length: 15\r\nConnection: close\r\n\r\n"
+                   "version|1.1.6.2");
+    request->disconnectFromHost();
+    QTRY_COMPARE(shown, QStringList{QStringLiteral("No updates are available.")});
+    QTRY_VERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Check now"));
+    QTRY_COMPARE(dialog->findChildren<VersionCheck *>(Qt::FindDirectChildrenOnly).size(), 0);
+    QCOMPARE(connected.count(), 1);
+
+    // Once it is over, the button checks again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 5000);
 }
 
 void TestDialogOptions::restartHint()

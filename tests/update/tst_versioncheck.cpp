@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMutex>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -157,6 +159,7 @@ public:
         status = "200 OK";
         holdReplies = false;
         endless = false;
+        trickle = false;
         endlessBytes = 0;
         redirects.clear();
         requestLines.clear();
@@ -167,6 +170,7 @@ public:
     QByteArray status;
     bool holdReplies = false;
     bool endless = false; // a body that goes on until the client closes the connection
+    bool trickle = false; // a body of one byte every 20 ms, each restarting the transfer timeout
     qint64 endlessBytes = 0;
     QHash<QByteArray, QByteArray> redirects; // path without the query -> Location
     QList<QByteArray> requestLines;
@@ -200,6 +204,10 @@ private:
             sendEndlessly(socket);
             return;
         }
+        if (trickle) {
+            sendSlowly(socket);
+            return;
+        }
         const QByteArray path = requestLine.split(' ').value(1).split('?').value(0);
         if (redirects.contains(path)) {
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirects.value(path)
@@ -227,6 +235,15 @@ private:
         };
         connect(socket, &QTcpSocket::bytesWritten, socket, feed);
         feed();
+    }
+
+    void sendSlowly(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000\r\n"
+                      "Connection: close\r\n\r\nversion|2.0.0.0#changes|");
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        timer->start(20);
     }
 
     QTcpServer server;
@@ -275,6 +292,8 @@ private slots:
     void redirects();
     void serverNeverAnswers_data();
     void serverNeverAnswers();
+    void slowReplyMeetsTheDeadline_data();
+    void slowReplyMeetsTheDeadline();
 
     void newVersionBox_data();
     void newVersionBox();
@@ -751,10 +770,48 @@ void TestVersionCheck::serverNeverAnswers()
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().icon, QMessageBox::Warning);
         QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+        QCOMPARE(boxes.first().informativeText, QStringLiteral("timed out"));
     } else {
         QVERIFY(boxes.isEmpty());
     }
     // The request was given up, not left waiting.
+    QTRY_COMPARE(server.closedConnections, 1);
+    QCOMPARE(storedStamp(), oldStamp);
+}
+
+void TestVersionCheck::slowReplyMeetsTheDeadline_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("automatic") << false;
+    QTest::newRow("manual") << true;
+}
+
+// Each byte restarts the transfer timeout; the deadline holds for the whole exchange.
+void TestVersionCheck::slowReplyMeetsTheDeadline()
+{
+    QFETCH(bool, manual);
+
+    server.trickle = true;
+    answer = QMessageBox::Ok;
+    VersionCheck *checker = startCheck(manual);
+    checker->setTransferTimeout(500);
+    checker->setDeadline(700);
+    QSignalSpy finished(checker, &VersionCheck::finished);
+    QElapsedTimer timer;
+    timer.start();
+
+    QTRY_COMPARE_WITH_TIMEOUT(takeMessages(), QStringList{failureLine}, 10000);
+    QVERIFY2(timer.elapsed() >= 700, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(finished.count(), 1);
+    if (manual) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+        QCOMPARE(boxes.first().informativeText, QStringLiteral("timed out"));
+    } else {
+        QVERIFY(boxes.isEmpty());
+    }
+    QCOMPARE(server.requestLines.size(), 1);
     QTRY_COMPARE(server.closedConnections, 1);
     QCOMPARE(storedStamp(), oldStamp);
 }
@@ -954,8 +1011,10 @@ void TestVersionCheck::replySize()
         return;
     }
     QCOMPARE(boxes.size(), manual ? 1 : 0);
-    if (manual)
+    if (manual) {
         QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+        QCOMPARE(boxes.first().informativeText, QString());
+    }
     QCOMPARE(storedStamp(), oldStamp);
 }
 
@@ -981,8 +1040,10 @@ void TestVersionCheck::endlessReply()
     QVERIFY2(server.endlessBytes < 32 * 1024 * 1024,
              qPrintable(QString::number(server.endlessBytes)));
     QCOMPARE(boxes.size(), manual ? 1 : 0);
-    if (manual)
+    if (manual) {
         QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
+        QCOMPARE(boxes.first().informativeText, QString());
+    }
     QCOMPARE(storedStamp(), oldStamp);
 }
 
