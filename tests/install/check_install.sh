@@ -334,6 +334,8 @@ check_mimetype() {
         [release.md5]=text/x-kestrune-checksums [x.sha1]=text/x-kestrune-checksums
         [files.sums]=text/x-kestrune-checksums [x.DIGESTS]=text/x-kestrune-checksums
         [sha256sum.txt]=text/x-kestrune-checksums [sha256sums.txt]=text/x-kestrune-checksums
+        [b2sums.txt]=text/x-kestrune-checksums [x.b2]=text/x-kestrune-checksums
+        [x.b3]=text/x-kestrune-checksums [x.sha384]=text/x-kestrune-checksums
         [notes.txt]=text/plain [possums]=text/plain
     )
     for name in "${!expected[@]}"; do
