@@ -4,13 +4,20 @@
 # median of the per-pair ratios ksv / md5sum:
 #   - a list of 1500 files of 256 KiB, with the default workers and with --jobs 1;
 #   - a list of one 1 GiB file, against `ksv /a md5 /c HEX /f FILE` as well.
+# Then the Checksum List window (offscreen, through bench_listwindow beside ksv's build):
+#   - 20 000 files of 4 KiB and 100 000 entries: the window's whole run against
+#     `ksv --check`, and its peak resident memory;
+#   - a list of 1 000 000 lines (the 100 000 files ten times over): peak memory;
+#   - at each size, how soon Cancel, Close and a termination signal of `ksv LIST` are
+#     answered, and whether that run saved its settings.
 #
-#   bench/checklists.sh [-k KSV] [-d DIR] [-n RUNS]
+#   bench/checklists.sh [-k KSV] [-d DIR] [-n RUNS] [-w]
 #     -k KSV   the ksv binary (default: build-perf/bin/ksv, else build/bin/ksv)
 #     -d DIR   where the files are made (default: a temporary folder, removed afterwards)
 #     -n RUNS  timed runs of each command (default 7), after one warm-up each
+#     -w       the window cases only
 #
-# Needs bash, awk and md5sum. On a rotational disk (as /sys/block/*/queue/rotational says)
+# Needs bash, awk, md5sum, split and GNU time (/usr/bin/time, Debian: time). On a rotational disk (as /sys/block/*/queue/rotational says)
 # ksv's default is one worker; the script then also times --jobs with one per core.
 set -euo pipefail
 
@@ -18,12 +25,14 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 ksv=""
 dir=""
 runs=7
-while getopts "k:d:n:h" opt; do
+window_only=0
+while getopts "k:d:n:wh" opt; do
     case $opt in
     k) ksv=$OPTARG ;;
     d) dir=$OPTARG ;;
     n) runs=$OPTARG ;;
-    *) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    w) window_only=1 ;;
+    *) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 if [ -z "$ksv" ]; then
@@ -32,34 +41,52 @@ if [ -z "$ksv" ]; then
     done
 fi
 [ -n "$ksv" ] && [ -x "$ksv" ] || { echo "no ksv binary found; build it or give -k" >&2; exit 2; }
-for tool in md5sum awk; do
+# Absolute: the cases run in the folders of their lists.
+ksv=$(cd "$(dirname "$ksv")" && pwd)/$(basename "$ksv")
+window=$(dirname "$(dirname "$ksv")")/bench/bench_listwindow
+[ -x "$window" ] || { echo "no bench_listwindow beside $ksv; build the target bench_listwindow" >&2; exit 2; }
+for tool in md5sum awk split /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 [ -n "$dir" ] || dir=$tmp/files
-mkdir -p "$dir/many" "$dir/one"
-
-echo "making 1500 files of 256 KiB and one of 1 GiB in $dir"
-for ((i = 0; i < 1500; i++)); do
-    name=$(printf 'many/file%04d.bin' "$i")
-    [ -f "$dir/$name" ] || head -c 262144 /dev/urandom >"$dir/$name"
-done
-big=$dir/one/big.bin
-if [ ! -f "$big" ] || [ "$(stat -c %s "$big")" -ne 1073741824 ]; then
-    head -c 1073741824 /dev/urandom >"$big"
-fi
-cd "$dir"
-md5sum many/*.bin >"$tmp/many.md5"
-md5sum one/big.bin >"$tmp/one.md5"
-big_md5=$(cut -d' ' -f1 "$tmp/one.md5")
-# The page cache must hold everything: read it all twice before timing.
-cat many/*.bin one/big.bin >/dev/null
-cat many/*.bin one/big.bin >/dev/null
+mkdir -p "$dir/many" "$dir/one" "$dir/window"
 
 label_width=40
 source "$here/bench/timing.sh"
+
+list_cases() {
+    echo "making 1500 files of 256 KiB and one of 1 GiB in $dir"
+    for ((i = 0; i < 1500; i++)); do
+        name=$(printf 'many/file%04d.bin' "$i")
+        [ -f "$dir/$name" ] || head -c 262144 /dev/urandom >"$dir/$name"
+    done
+    big=$dir/one/big.bin
+    if [ ! -f "$big" ] || [ "$(stat -c %s "$big")" -ne 1073741824 ]; then
+        head -c 1073741824 /dev/urandom >"$big"
+    fi
+    cd "$dir"
+    md5sum many/*.bin >"$tmp/many.md5"
+    md5sum one/big.bin >"$tmp/one.md5"
+    big_md5=$(cut -d' ' -f1 "$tmp/one.md5")
+    # The page cache must hold everything: read it all twice before timing.
+    cat many/*.bin one/big.bin >/dev/null
+    cat many/*.bin one/big.bin >/dev/null
+
+    echo
+    compare "1500 x 256 KiB, default workers" "$ksv" --check "$tmp/many.md5" \
+        -- md5sum -c "$tmp/many.md5"
+    compare "1500 x 256 KiB, --jobs $cores" "$ksv" --check --jobs "$cores" "$tmp/many.md5" \
+        -- md5sum -c "$tmp/many.md5"
+    compare "1500 x 256 KiB, --jobs 1" "$ksv" --check --jobs 1 "$tmp/many.md5" \
+        -- md5sum -c "$tmp/many.md5"
+    compare "1 x 1 GiB, default workers" "$ksv" --check "$tmp/one.md5" -- md5sum -c "$tmp/one.md5"
+    compare "1 x 1 GiB, --check vs /a md5 /c /f" "$ksv" --check "$tmp/one.md5" \
+        -- "$ksv" /a md5 /c "$big_md5" /f one/big.bin
+    cd - >/dev/null
+}
 
 rotational() {
     local dev
@@ -69,6 +96,86 @@ rotational() {
     [ -r "$flag" ] && [ "$(cat "$flag")" = 1 ]
 }
 
+# COUNT files of 4 KiB below $dir/window/NAME, and their list beside them in NAME.md5: the
+# window takes names from the list's folder, ksv --check from the current one.
+make_window_files() {
+    local name=$1 count=$2
+    local folder=$dir/window/$name
+    if [ "$(find "$folder" -type f 2>/dev/null | wc -l)" -ne "$count" ]; then
+        rm -rf "$folder"
+        mkdir -p "$folder"
+        head -c $((count * 4096)) /dev/urandom | (cd "$folder" && split -b 4096 -a 6 -d - f)
+    fi
+    (cd "$dir/window" && find "$name" -type f | sort | xargs md5sum) >"$dir/window/$name.md5"
+    find "$folder" -type f -exec cat {} + >/dev/null
+}
+
+# Peak resident memory of a command in MiB, from GNU time.
+peak_mib() {
+    /usr/bin/time -f '%M' -o "$tmp/peak" "$@" >/dev/null 2>&1 || true
+    awk '{ printf "%.0f", $1 / 1024 }' "$tmp/peak"
+}
+
+# How many milliseconds after a termination signal `ksv LIST` takes to end, given AFTER
+# milliseconds of running first, and whether the settings file was written on the way out.
+term_answer() {
+    local list=$1 after=$2
+    local home=$tmp/home
+    local settings=$home/.config/Tarnwick/Kestrune/config/global.xml
+    mkdir -p "$(dirname "$settings")"
+    printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' \
+        '<Settings><Language>en_UK</Language><DisableSplashScreen>true</DisableSplashScreen>' \
+        '<VersionCheck><Auto>false</Auto></VersionCheck><IsFirstStart>false</IsFirstStart></Settings>' \
+        >"$settings"
+    touch -d '2001-01-01' "$settings"
+    HOME=$home QT_QPA_PLATFORM=offscreen "$ksv" "$list" >/dev/null 2>&1 &
+    local pid=$!
+    sleep "$(awk -v ms="$after" 'BEGIN { print ms / 1000 }')"
+    local start=$EPOCHREALTIME
+    kill -TERM "$pid"
+    wait "$pid" || true
+    local stop=$EPOCHREALTIME
+    local saved=no
+    [ "$(date -r "$settings" +%Y)" != 2001 ] && saved=yes
+    awk -v a="$start" -v b="$stop" -v s="$saved" 'BEGIN { printf "%.0f ms, settings saved: %s", (b - a) * 1000, s }'
+}
+
+# Cancel, Close and SIGTERM, each AFTER milliseconds into a run of the list.
+answers() {
+    local label=$1 list=$2 after=$3
+    local cancel close
+    cancel=$(QT_QPA_PLATFORM=offscreen "$window" "$list" --cancel-after "$after" 2>/dev/null | sed 's/.*answered in //')
+    close=$(QT_QPA_PLATFORM=offscreen "$window" "$list" --close-after "$after" 2>/dev/null | sed 's/.*answered in //')
+    printf "%-${label_width}s Cancel %s, Close %s, SIGTERM %s\n" "$label" "$cancel" "$close" \
+        "$(term_answer "$list" "$after")"
+}
+
+window_cases() {
+    echo "making 20 000 and 100 000 files of 4 KiB in $dir/window"
+    make_window_files w20k 20000
+    make_window_files w100k 100000
+    # A million lines: the hundred thousand files ten times over.
+    for ((i = 0; i < 10; i++)); do cat "$dir/window/w100k.md5"; done >"$dir/window/w1m.md5"
+    cd "$dir/window"
+    echo "1 000 000 lines: $(wc -c <w1m.md5) bytes"
+    echo
+    local list
+    for list in w20k w100k; do
+        compare "window, $list" env QT_QPA_PLATFORM=offscreen "$window" "$list.md5" \
+            -- "$ksv" --check "$list.md5"
+    done
+    for list in w20k w100k w1m; do
+        printf "%-${label_width}s window %s MiB, ksv --check %s MiB\n" "peak memory, $list" \
+            "$(peak_mib env QT_QPA_PLATFORM=offscreen "$window" "$list.md5")" \
+            "$(peak_mib "$ksv" --check "$list.md5")"
+    done
+    for list in w20k w100k w1m; do
+        answers "answered mid-run, $list" "$list.md5" 150
+    done
+    answers "answered mid-run, w1m after 1 s" w1m.md5 1000
+    cd - >/dev/null
+}
+
 cores=$(nproc)
 echo "ksv: $ksv"
 echo "cores: $cores"
@@ -76,12 +183,5 @@ if rotational "$dir"; then
     echo "$dir lies on a rotational disk: ksv's default is one worker there"
 fi
 echo
-compare "1500 x 256 KiB, default workers" "$ksv" --check "$tmp/many.md5" \
-    -- md5sum -c "$tmp/many.md5"
-compare "1500 x 256 KiB, --jobs $cores" "$ksv" --check --jobs "$cores" "$tmp/many.md5" \
-    -- md5sum -c "$tmp/many.md5"
-compare "1500 x 256 KiB, --jobs 1" "$ksv" --check --jobs 1 "$tmp/many.md5" \
-    -- md5sum -c "$tmp/many.md5"
-compare "1 x 1 GiB, default workers" "$ksv" --check "$tmp/one.md5" -- md5sum -c "$tmp/one.md5"
-compare "1 x 1 GiB, --check vs /a md5 /c /f" "$ksv" --check "$tmp/one.md5" \
-    -- "$ksv" /a md5 /c "$big_md5" /f one/big.bin
+[ "$window_only" = 1 ] || list_cases
+window_cases

@@ -29,6 +29,8 @@ constexpr int PlacementWaitMs = 2000;
 // Files handed to the workers ahead of their results: enough to keep them busy between
 // two batches, few enough that a list of millions holds no task per line.
 constexpr int MaxInFlight = 32768;
+// The longest the window spends handing files to the workers at one time.
+constexpr qint64 FeedSliceMs = 8;
 // A click on the button this soon after it turned from Cancel into Close was aimed at
 // Cancel.
 constexpr qint64 CloseGraceMs = 500;
@@ -45,12 +47,7 @@ ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
     , listName(QFileInfo(listPath).fileName())
 {
     ui->setupUi(this);
-    ui->tableView->setModel(filter);
-    QHeaderView *header = ui->tableView->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(ChecklistModel::NameColumn, QHeaderView::Stretch);
-    // Rows of one height: the view never measures a row.
-    ui->tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->tableView->setModel(model);
     ui->progressBar->setRange(0, 1000);
     ui->progressBar->setValue(0);
 
@@ -66,6 +63,9 @@ ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
 
     batchTimer.setInterval(BatchIntervalMs);
     connect(&batchTimer, &QTimer::timeout, this, &ChecklistWindow::takeBatch);
+    feedTimer.setSingleShot(true);
+    feedTimer.setInterval(0);
+    connect(&feedTimer, &QTimer::timeout, this, &ChecklistWindow::feedWorkers);
     clock.start();
     loader = std::make_unique<ListLoader>(listPath, [this] { requestBatch(); });
     batchTimer.start();
@@ -223,7 +223,7 @@ std::vector<ChecklistModel::Result> ChecklistWindow::takeResults()
 void ChecklistWindow::feedWorkers()
 {
     const int rows = model->rowCount();
-    if (nextRow >= rows)
+    if (!running || nextRow >= rows)
         return;
     if (!pool) {
         const int workers = checklist::defaultWorkerCount(0, model->filePath(nextRow));
@@ -239,18 +239,25 @@ void ChecklistWindow::feedWorkers()
                     requestBatch();
             });
     }
-    bool handed = false;
+    // In slices, so that handing over tens of thousands of files never holds up the window.
+    QElapsedTimer slice;
+    slice.start();
+    int handed = 0;
     for (; nextRow < rows && inFlight.load() < MaxInFlight; ++nextRow) {
+        if (handed % 256 == 255 && slice.elapsed() >= FeedSliceMs)
+            break;
         const ChecklistModel::Entry &entry = model->entry(nextRow);
         // A stream is never opened: it was decided as the list was read.
         if (entry.verdict != Verdict::Waiting)
             continue;
         ++inFlight;
         pool->submit(std::size_t(nextRow), entry.algorithm, model->filePath(nextRow));
-        handed = true;
+        ++handed;
     }
     if (handed)
         pool->wakeWorkers();
+    if (nextRow < rows && inFlight.load() < MaxInFlight)
+        feedTimer.start();
 }
 
 void ChecklistWindow::showProgress()
@@ -280,6 +287,7 @@ void ChecklistWindow::stop()
     running = false;
     runMs = clock.elapsed();
     batchTimer.stop();
+    feedTimer.stop();
     // Cancelling first lets the files being read stop at their next read.
     if (pool) {
         pool->cancel();
@@ -343,7 +351,8 @@ void ChecklistWindow::changeEvent(QEvent *event)
 
 void ChecklistWindow::sizeColumns()
 {
-    // Measured once from the texts a column can hold, never from its rows.
+    // Measured from the texts a column can hold, never from its rows; again only when the
+    // language, the font or the model shown changes.
     const QFontMetrics rows(ui->tableView->font());
     QFont boldFont = ui->tableView->font();
     boldFont.setBold(true);
@@ -379,9 +388,13 @@ void ChecklistWindow::sizeColumns()
                            bold.horizontalAdvance(ChecklistModel::verdictText(Verdict(value)))
                                + icon + padding);
 
+    // Rows of one height: the view never measures a row.
+    ui->tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tableView->verticalHeader()->setDefaultSectionSize(
         std::max(rows.lineSpacing(), icon) + rows.lineSpacing() / 2);
     QHeaderView *header = ui->tableView->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(ChecklistModel::NameColumn, QHeaderView::Stretch);
     header->resizeSection(ChecklistModel::AlgorithmColumn, algorithm);
     header->resizeSection(ChecklistModel::SizeColumn, size);
     header->resizeSection(ChecklistModel::VerdictColumn, verdict);
@@ -419,12 +432,36 @@ void ChecklistWindow::on_pushButtonCancel_clicked()
 
 void ChecklistWindow::on_checkBoxProblemsOnly_toggled(bool checked)
 {
-    filter->setProblemsOnly(checked);
+    const QItemSelectionModel *old = ui->tableView->selectionModel();
+    const int current = old->currentIndex().isValid() ? sourceRow(old->currentIndex()) : -1;
+    // The view leaves the filter before the filter leaves the model.
+    if (checked)
+        filter->setProblemsOnly(true);
+    ui->tableView->setModel(checked ? static_cast<QAbstractItemModel *>(filter) : model);
+    if (!checked)
+        filter->setProblemsOnly(false);
+    sizeColumns();
+    delete old;
+    // The row that was current stays so where it is shown.
+    if (current >= 0) {
+        QModelIndex index = model->index(current, 0);
+        if (checked)
+            index = filter->mapFromSource(index);
+        if (index.isValid()) {
+            ui->tableView->setCurrentIndex(index);
+            ui->tableView->scrollTo(index);
+        }
+    }
+}
+
+int ChecklistWindow::sourceRow(const QModelIndex &index) const
+{
+    return index.model() == filter ? filter->mapToSource(index).row() : index.row();
 }
 
 void ChecklistWindow::on_tableView_doubleClicked(const QModelIndex &index)
 {
-    const QString folder = QFileInfo(filePath(filter->mapToSource(index).row())).absolutePath();
+    const QString folder = QFileInfo(filePath(sourceRow(index))).absolutePath();
     if (!QDesktopServices::openUrl(nativetext::localFileUrl(folder)))
         showNotice(tr("No program is set to open folders"));
 }

@@ -83,6 +83,8 @@ private:
     void showProgress();
     void stop();
     void sizeColumns();
+    // The model's row of a row the view shows, filtered or not.
+    int sourceRow(const QModelIndex &index) const;
     void retranslate();
     void escapePressed();
     // Stands in the status bar for a while, then the summary returns.
@@ -107,6 +109,8 @@ private:
     std::vector<std::pair<std::size_t, checklist::FileOutcome>> finishedFiles;
     std::atomic<bool> batchRequested{false};
     QTimer batchTimer;
+    // Goes on handing files to the workers once the window has seen to its events.
+    QTimer feedTimer;
 
     // Bytes of the rows decided so far, counted at the sizes the listing gave.
     qint64 bytesDecided = 0;

@@ -6,7 +6,6 @@ ProblemsFilter::ProblemsFilter(ChecklistModel *source, QObject *parent)
     : QSortFilterProxyModel(parent)
     , model(source)
 {
-    setSourceModel(source);
 }
 
 void ProblemsFilter::setProblemsOnly(bool problemsOnly)
@@ -14,11 +13,13 @@ void ProblemsFilter::setProblemsOnly(bool problemsOnly)
     if (only == problemsOnly)
         return;
     only = problemsOnly;
-    invalidateRowsFilter();
+    // Off, the filter does not follow the model at all: every batch of a long list would
+    // otherwise cost it a walk over its mapping of all rows.
+    setSourceModel(only ? model : nullptr);
 }
 
 bool ProblemsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     // The records themselves, not their QVariant form: a million rows are asked at once.
-    return !only || ChecklistModel::isProblem(model->entry(sourceRow).verdict);
+    return ChecklistModel::isProblem(model->entry(sourceRow).verdict);
 }

@@ -4,8 +4,9 @@
 
 class ChecklistModel;
 
-// Passes every row of a ChecklistModel, or only its problems: files that are invalid,
-// missing or could not be read.
+// The problems of a ChecklistModel: files that are invalid, missing or could not be read.
+// It follows the model only while it is switched on; a view shows the model itself
+// otherwise.
 class ProblemsFilter : public QSortFilterProxyModel
 {
 public:
@@ -18,6 +19,6 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    const ChecklistModel *model;
+    ChecklistModel *model;
     bool only = false;
 };

@@ -142,14 +142,19 @@ void TestChecklistModel::batches()
     for (int value = 0; value < ChecklistModel::VerdictCount; ++value)
         QCOMPARE(model.count(Verdict(value)), int(expected.count(Verdict(value))));
 
-    QCOMPARE(filter.rowCount(), model.rowCount());
     filter.setProblemsOnly(true);
     QList<int> passed;
     for (int row = 0; row < filter.rowCount(); ++row)
         passed << filter.mapToSource(filter.index(row, 0)).row();
     QCOMPARE(passed, problems);
+    // While it is on it follows the verdicts as they come.
+    const int waiting = int(expected.indexOf(Verdict::Waiting));
+    if (waiting >= 0) {
+        model.apply({result(waiting, Verdict::Missing)}, {});
+        QCOMPARE(filter.rowCount(), problems.size() + 1);
+    }
     filter.setProblemsOnly(false);
-    QCOMPARE(filter.rowCount(), model.rowCount());
+    QVERIFY(!filter.sourceModel());
 }
 
 void TestChecklistModel::texts_data()

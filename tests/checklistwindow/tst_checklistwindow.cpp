@@ -187,14 +187,18 @@ void TestChecklistWindow::problemsOnlyFilter()
     QSignalSpy finished(&window, &ChecklistWindow::finished);
     QTRY_COMPARE(finished.count(), 1);
 
-    const QAbstractItemModel *rows = table(window)->model();
+    QTableView *view = table(window);
+    view->setCurrentIndex(view->model()->index(2, 0));
     auto *filter = child<QCheckBox>(&window, "checkBoxProblemsOnly");
     filter->setChecked(true);
-    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(view->model()->rowCount(), 2);
     QCOMPARE(cell(window, 0, 3), QStringLiteral("Invalid"));
     QCOMPARE(cell(window, 1, 3), QStringLiteral("Missing"));
+    // The current row stays current where it is shown.
+    QCOMPARE(view->currentIndex().row(), 1);
     filter->setChecked(false);
-    QCOMPARE(rows->rowCount(), 3);
+    QCOMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(view->currentIndex().row(), 2);
 }
 
 void TestChecklistWindow::doubleClickOpensTheFolder_data()
