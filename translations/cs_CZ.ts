@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Kontroluje se…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Očekávaný kontrolní součet</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Hledat seznam kontrolních součtů vedle souboru</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Převzít kontrolní součet ze schránky</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 z %2 číslic</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Kontrolní součet souboru je ve vloženém seznamu, na řádku pro %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Žádný řádek vloženého seznamu neuvádí tento soubor a žádný mu neodpovídá</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Seznamy kontrolních součtů vedle tohoto souboru si odporují</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Očekávaný kontrolní součet z %1 vedle souboru</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Očekávaný kontrolní součet převzat ze schránky</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Suche läuft…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Erwartete Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Neben der Datei nach einer Prüfsummenliste suchen</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Prüfsumme aus der Zwischenablage übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 von %2 Ziffern</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Die Prüfsumme der Datei steht in der eingefügten Liste, in der Zeile für %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Keine Zeile der eingefügten Liste nennt diese Datei, und keine passt zu ihr</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Die Prüfsummenlisten neben dieser Datei widersprechen sich</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Erwartete Prüfsumme aus %1 neben der Datei</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Erwartete Prüfsumme aus der Zwischenablage übernommen</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Buscando…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Suma de comprobación esperada</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Buscar una lista de sumas de comprobación junto al archivo</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Tomar una suma de comprobación del portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Elegir un archivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 de %2 dígitos</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>La suma de comprobación del archivo está en la lista pegada, en la línea de %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Ninguna línea de la lista pegada nombra este archivo y ninguna coincide con él</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Las listas de sumas de comprobación junto a este archivo no coinciden</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Suma de comprobación esperada de %1, junto al archivo</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Suma de comprobación esperada tomada del portapapeles</translation>
     </message>
 </context>
 <context>

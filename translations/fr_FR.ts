@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Recherche en cours…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Somme de contrôle attendue</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Chercher une liste de sommes de contrôle à côté du fichier</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Prendre une somme de contrôle dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 chiffres sur %2</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>La somme de contrôle du fichier figure dans la liste collée, à la ligne de %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Aucune ligne de la liste collée ne nomme ce fichier, et aucune ne lui correspond</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Les listes de sommes de contrôle à côté de ce fichier se contredisent</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Somme de contrôle attendue tirée de %1, à côté du fichier</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Somme de contrôle attendue prise dans le presse-papiers</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Ricerca in corso…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Checksum atteso</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Cerca un elenco di checksum accanto al file</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Prendi un checksum dagli appunti</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Scegli un file</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 di %2 cifre</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Il checksum del file è nell'elenco incollato, alla riga di %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Nessuna riga dell'elenco incollato nomina questo file e nessuna corrisponde</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Gli elenchi di checksum accanto a questo file non concordano</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Checksum atteso da %1 accanto al file</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Checksum atteso preso dagli appunti</translation>
     </message>
 </context>
 <context>

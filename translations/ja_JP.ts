@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>確認中…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>期待チェックサム</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>ファイルの横にあるチェックサム一覧を探す</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>クリップボードからチェックサムを取得する</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%2 桁中 %1 桁</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>ファイルのチェックサムは貼り付けた一覧の %1 の行にあります</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>貼り付けた一覧にこのファイルの行はなく、一致する行もありません</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>このファイルの横にあるチェックサム一覧の内容が食い違っています</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>ファイルの横の %1 から取得した期待チェックサム</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>期待チェックサムをクリップボードから取得しました</translation>
     </message>
 </context>
 <context>

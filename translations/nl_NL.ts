@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Bezig met controleren…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Verwachte controlesom</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Naast het bestand zoeken naar een controlesomlijst</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Een controlesom van het klembord overnemen</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Kies een bestand</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 van %2 cijfers</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>De controlesom van het bestand staat in de geplakte lijst, op de regel voor %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Geen regel van de geplakte lijst noemt dit bestand, en geen enkele komt ermee overeen</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>De controlesomlijsten naast dit bestand spreken elkaar tegen</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Verwachte controlesom uit %1 naast het bestand</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Verwachte controlesom overgenomen van het klembord</translation>
     </message>
 </context>
 <context>

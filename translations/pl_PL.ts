@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Sprawdzanie…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Oczekiwana suma kontrolna</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Szukaj listy sum kontrolnych obok pliku</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Pobierz sumę kontrolną ze schowka</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 z %2 cyfr</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Suma kontrolna pliku jest na wklejonej liście, w wierszu dla %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Żaden wiersz wklejonej listy nie wymienia tego pliku i żaden do niego nie pasuje</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Listy sum kontrolnych obok tego pliku są ze sobą sprzeczne</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Oczekiwana suma kontrolna z %1 obok pliku</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Oczekiwana suma kontrolna pobrana ze schowka</translation>
     </message>
 </context>
 <context>

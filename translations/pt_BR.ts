@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Verificando…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Checksum esperado</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Procurar uma lista de checksums ao lado do arquivo</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Obter um checksum da área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Escolher um arquivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 de %2 dígitos</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>O checksum do arquivo está na lista colada, na linha de %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Nenhuma linha da lista colada cita este arquivo, e nenhuma corresponde a ele</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>As listas de checksums ao lado deste arquivo divergem</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Checksum esperado de %1, ao lado do arquivo</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Checksum esperado obtido da área de transferência</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Проверка…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Ожидаемая контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Искать список контрольных сумм рядом с файлом</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Брать контрольную сумму из буфера обмена</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 из %2 цифр</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Контрольная сумма файла есть во вставленном списке, в строке для %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Ни одна строка вставленного списка не называет этот файл, и ни одна ему не соответствует</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Списки контрольных сумм рядом с этим файлом противоречат друг другу</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Ожидаемая контрольная сумма из %1 рядом с файлом</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Ожидаемая контрольная сумма взята из буфера обмена</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Söker…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Förväntad kontrollsumma</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Leta efter en kontrollsummelista bredvid filen</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Hämta en kontrollsumma från urklipp</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Välj en fil</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%1 av %2 siffror</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Filens kontrollsumma finns i den inklistrade listan, på raden för %1</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Ingen rad i den inklistrade listan nämner filen, och ingen stämmer med den</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Kontrollsummelistorna bredvid filen säger emot varandra</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Förväntad kontrollsumma från %1 bredvid filen</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Förväntad kontrollsumma hämtad från urklipp</translation>
     </message>
 </context>
 <context>

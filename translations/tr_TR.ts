@@ -199,6 +199,18 @@
         <source>Checking…</source>
         <translation>Denetleniyor…</translation>
     </message>
+    <message>
+        <source>Expected checksum</source>
+        <translation>Beklenen sağlama toplamı</translation>
+    </message>
+    <message>
+        <source>Look for a checksum list beside the file</source>
+        <translation>Dosyanın yanında sağlama toplamı listesi ara</translation>
+    </message>
+    <message>
+        <source>Take a checksum from the clipboard</source>
+        <translation>Sağlama toplamını panodan al</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -348,6 +360,30 @@
     <message>
         <source>Choose a file</source>
         <translation>Bir dosya seç</translation>
+    </message>
+    <message>
+        <source>%1 of %2 digits</source>
+        <translation>%2 basamaktan %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
+        <translation>Dosyanın sağlama toplamı yapıştırılan listede, %1 satırında</translation>
+    </message>
+    <message>
+        <source>No line of the pasted list names this file, and none matches it</source>
+        <translation>Yapıştırılan listenin hiçbir satırı bu dosyayı anmıyor ve hiçbiri onunla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>The checksum lists beside this file disagree</source>
+        <translation>Bu dosyanın yanındaki sağlama toplamı listeleri birbirini tutmuyor</translation>
+    </message>
+    <message>
+        <source>Expected checksum from %1 beside the file</source>
+        <translation>Beklenen sağlama toplamı dosyanın yanındaki %1 dosyasından</translation>
+    </message>
+    <message>
+        <source>Expected checksum taken from the clipboard</source>
+        <translation>Beklenen sağlama toplamı panodan alındı</translation>
     </message>
 </context>
 <context>

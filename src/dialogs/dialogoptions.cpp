@@ -69,6 +69,12 @@ void DialogOptions::loadSettings()
         settings.value(ConfigKey::RestoreLayout, configdefault::restoreLayout).toBool());
     ui->checkBoxRestorePosition->setChecked(
         settings.value(ConfigKey::RestoreGeometry, configdefault::restoreGeometry).toBool());
+    ui->checkBoxListBesideFile->setChecked(
+        settings.value(ConfigKey::LookForListBesideFile, configdefault::lookForListBesideFile)
+            .toBool());
+    ui->checkBoxClipboard->setChecked(
+        settings.value(ConfigKey::TakeChecksumFromClipboard, configdefault::takeChecksumFromClipboard)
+            .toBool());
 }
 
 void DialogOptions::saveSettings()
@@ -78,6 +84,15 @@ void DialogOptions::saveSettings()
     settings.setValue(ConfigKey::RestoreLayout, ui->checkBoxRestoreLayout->isChecked());
     settings.setValue(ConfigKey::RestoreGeometry, ui->checkBoxRestorePosition->isChecked());
     settings.setValue(ConfigKey::VersionCheckAuto, ui->checkBoxFinal->isChecked());
+    // Written once changed, so that a first run's file holds the four options above alone.
+    const auto storeChange = [&settings](ConfigKey key, bool fallback, const QCheckBox *box) {
+        if (settings.value(key, fallback).toBool() != box->isChecked())
+            settings.setValue(key, box->isChecked());
+    };
+    storeChange(ConfigKey::LookForListBesideFile, configdefault::lookForListBesideFile,
+                ui->checkBoxListBesideFile);
+    storeChange(ConfigKey::TakeChecksumFromClipboard, configdefault::takeChecksumFromClipboard,
+                ui->checkBoxClipboard);
 }
 
 void DialogOptions::updateInfoPage()

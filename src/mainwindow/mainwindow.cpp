@@ -17,6 +17,7 @@
 #include "resources.h"
 #include "versioncheck.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -27,10 +28,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPromise>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -47,6 +50,9 @@ const QString HintStyle = QStringLiteral("color:#33a");
 
 // How long a computation runs before the status bar shows its progress.
 constexpr int ProgressDelay = 150;
+
+// More text than this is no checksum to take from the clipboard.
+constexpr qsizetype ClipboardLimit = 64 * 1024;
 
 QString firstLocalPath(const QMimeData *data)
 {
@@ -71,6 +77,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(worker.get(), &ChecksumWorker::progressed, this, &MainWindow::showProgress);
     connect(worker.get(), &ChecksumWorker::finished, this, &MainWindow::showResult);
     connect(worker.get(), &ChecksumWorker::failed, this, &MainWindow::showFailure);
+    connect(&listLookup, &QFutureWatcherBase::finished, this, &MainWindow::applyFinding);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { clipboardLooked = false; });
     makeSettingsReachable();
     // Sharp on a screen scaled by two as well.
     ui->label_5->setPixmap(
@@ -82,6 +91,9 @@ MainWindow::~MainWindow()
     timer.stop();
     stopWorker();
     saveSettings();
+    // The fields outlive the form's pointers: the focus leaving them as the window goes
+    // must not reach this window's slots.
+    disconnect(ui->lineEditCheckSumIn, nullptr, this, nullptr);
     delete ui;
 }
 
@@ -140,8 +152,12 @@ void MainWindow::initialize()
 
     connect(ui->lineEditCheckSumIn, &QLineEdit::textChanged, this, &MainWindow::updateChecksumIn);
     connect(ui->lineEditCheckSumIn, &QLineEdit::textEdited, this, &MainWindow::checksumInEdited);
-    connect(ui->lineEditCheckSumIn, &QLineEdit::editingFinished, this,
-            [this] { matchAlgorithmToChecksum(false); });
+    connect(ui->lineEditCheckSumIn, &QLineEdit::editingFinished, this, [this] {
+        const bool wasTyping = std::exchange(typing, false);
+        matchAlgorithmToChecksum(false);
+        if (wasTyping)
+            updateChecksumIn(QString());
+    });
     connect(ui->lineEditPath, &QLineEdit::returnPressed, this, &MainWindow::lineEditEnter);
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &MainWindow::comboBoxChanged);
 
@@ -165,6 +181,7 @@ void MainWindow::calculateChecksum(const QString &path)
         return;
     }
 
+    const bool anotherFile = path != keptPath;
     keptPath = path;
     ui->lineEditPath->setText(nativetext::forDisplay(path));
     const int algorithm = ui->comboBox->currentData().toInt();
@@ -196,6 +213,8 @@ void MainWindow::calculateChecksum(const QString &path)
     calculating = true;
     cancelShortcut->setEnabled(true);
     updateProgressText();
+    if (anotherFile)
+        lookBesideFile(path);
 
     if (!workerThread.isRunning())
         workerThread.start();
@@ -298,9 +317,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::checksumInEdited(const QString &text)
 {
+    expectedOrigin = ExpectedOrigin::User;
+    expectedNote.clear();
+    ui->lineEditCheckSumIn->setToolTip(QString());
     // Typing brings one character at a time; a paste or a drop brings more at once. Typing
     // a checksum passes through the shorter lengths and must not switch on the way.
-    if (pastedchecksum::insertedLength(checksumInBefore, text) > 1)
+    typing = pastedchecksum::insertedLength(checksumInBefore, text) <= 1;
+    if (!typing)
         matchAlgorithmToChecksum(true);
 }
 
@@ -319,7 +342,9 @@ void MainWindow::matchAlgorithmToChecksum(bool pasted)
     }
     matchedChecksum = field->text().trimmed();
 
-    const int algorithm = pastedchecksum::algorithmOf(matchedChecksum);
+    int algorithm = pastedchecksum::algorithmOf(matchedChecksum);
+    if (algorithm < 0)
+        algorithm = pastedchecksum::listAlgorithm(matchedChecksum);
     const int index = ui->comboBox->findData(algorithm);
     if (algorithm < 0 || index < 0 || index == ui->comboBox->currentIndex())
         return;
@@ -333,6 +358,10 @@ void MainWindow::matchAlgorithmToChecksum(bool pasted)
 void MainWindow::updateChecksumIn(const QString &)
 {
     checksumInBefore = ui->lineEditCheckSumIn->text();
+    if (checksumInBefore.trimmed().isEmpty() && expectedOrigin != ExpectedOrigin::None) {
+        expectedOrigin = ExpectedOrigin::None;
+        ui->lineEditCheckSumIn->setToolTip(QString());
+    }
     // The comparison waits for the result; the progress owns the status bar meanwhile.
     if (calculating) {
         ui->labelValid->setPixmap(QPixmap());
@@ -342,19 +371,136 @@ void MainWindow::updateChecksumIn(const QString &)
     const QString expected = ui->lineEditCheckSumIn->text().trimmed();
     const QString generated = ui->lineEditCheckSumOut->text();
     if (expected.isEmpty() || generated.isEmpty()) {
-        statusBar()->showMessage(tr("Two checksums are needed for verification.."), 2000);
+        if (expected.isEmpty() && !expectedNote.isEmpty())
+            statusBar()->showMessage(expectedNote);
+        else
+            statusBar()->showMessage(tr("Two checksums are needed for verification.."), 2000);
         statusBar()->setStyleSheet(HintStyle);
         ui->labelValid->setPixmap(QPixmap());
+    } else if (typing && expected.size() < generated.size()) {
+        // Half a checksum is no verdict yet.
+        statusBar()->showMessage(tr("%1 of %2 digits").arg(expected.size()).arg(generated.size()));
+        statusBar()->setStyleSheet(NeutralStyle);
+        ui->labelValid->setPixmap(QPixmap());
     } else if (checksumsMatch(generated, expected)) {
-        statusBar()->showMessage(tr("VALID - Checksums do match"));
-        statusBar()->setStyleSheet(QStringLiteral("color:#3a3"));
-        ui->labelValid->setPixmap(
-            resources::pixmap(QStringLiteral(":/img/enable.png"), devicePixelRatioF()));
+        showVerdict(true, tr("VALID - Checksums do match"));
+    } else if (const pastedchecksum::ListMatch listed = pastedchecksum::findInList(expected, generated);
+               listed.isList) {
+        // A pasted list that names the file under another name, or not at all.
+        showVerdict(listed.found,
+                    listed.found
+                        ? tr("The file's checksum is in the pasted list, on the line for %1")
+                              .arg(listed.name)
+                        : tr("No line of the pasted list names this file, and none matches it"));
     } else {
-        statusBar()->showMessage(tr("INVALID - Checksums do not match"));
-        statusBar()->setStyleSheet(QStringLiteral("color:#a33"));
-        ui->labelValid->setPixmap(
-            resources::pixmap(QStringLiteral(":/img/disable.png"), devicePixelRatioF()));
+        showVerdict(false, tr("INVALID - Checksums do not match"));
+    }
+}
+
+void MainWindow::showVerdict(bool valid, const QString &message)
+{
+    statusBar()->showMessage(message);
+    statusBar()->setStyleSheet(valid ? QStringLiteral("color:#3a3") : QStringLiteral("color:#a33"));
+    ui->labelValid->setPixmap(resources::pixmap(valid ? QStringLiteral(":/img/enable.png")
+                                                      : QStringLiteral(":/img/disable.png"),
+                                                devicePixelRatioF()));
+}
+
+void MainWindow::lookBesideFile(const QString &path)
+{
+    // What was found beside the previous file was for it alone.
+    lookedUpPath.clear();
+    expectedNote.clear();
+    if (expectedOrigin == ExpectedOrigin::BesideFile)
+        ui->lineEditCheckSumIn->clear();
+    const bool empty = ui->lineEditCheckSumIn->text().trimmed().isEmpty();
+    if ((!empty && expectedOrigin != ExpectedOrigin::Clipboard)
+        || !ConfigStore::instance()
+                .value(ConfigKey::LookForListBesideFile, configdefault::lookForListBesideFile)
+                .toBool())
+        return;
+    // A folder on a slow disk or of many thousand files must not hold the window.
+    lookedUpPath = path;
+    auto promise = std::make_shared<QPromise<listfinder::Finding>>();
+    listLookup.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, native = nativetext::toNative(path)] {
+        promise->addResult(listfinder::findBeside(native));
+        promise->finish();
+    });
+}
+
+void MainWindow::applyFinding()
+{
+    const QString path = std::exchange(lookedUpPath, QString());
+    QLineEdit *field = ui->lineEditCheckSumIn;
+    // A paste meanwhile, or another file, wins.
+    if (path.isEmpty() || path != keptPath || listLookup.future().resultCount() == 0
+        || (!field->text().trimmed().isEmpty() && expectedOrigin != ExpectedOrigin::Clipboard))
+        return;
+    const listfinder::Finding finding = listLookup.result();
+    if (finding.outcome == listfinder::Finding::Outcome::Disagreement) {
+        expectedNote = tr("The checksum lists beside this file disagree");
+        if (calculating || !field->text().trimmed().isEmpty()) {
+            statusBar()->showMessage(expectedNote);
+            statusBar()->setStyleSheet(HintStyle);
+        } else {
+            updateChecksumIn(QString());
+        }
+    } else if (finding.outcome == listfinder::Finding::Outcome::Found) {
+        const QString list = nativetext::forDisplay(nativetext::fromNative(finding.listName));
+        fillExpected(QString::fromStdString(finding.checksum), finding.algorithm,
+                     tr("Expected checksum from %1 beside the file").arg(list),
+                     ExpectedOrigin::BesideFile);
+    }
+}
+
+void MainWindow::takeClipboardChecksum()
+{
+    if (clipboardLooked || !ui->lineEditCheckSumIn->text().isEmpty()
+        || !ConfigStore::instance()
+                .value(ConfigKey::TakeChecksumFromClipboard, configdefault::takeChecksumFromClipboard)
+                .toBool())
+        return;
+    clipboardLooked = true;
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    // What was copied from this window's own fields is no checksum the user was given.
+    if (clipboard->ownsClipboard())
+        return;
+    const QMimeData *content = clipboard->mimeData(QClipboard::Clipboard);
+    if (!content || !content->hasText())
+        return;
+    const QString text = content->text();
+    if (text.size() > ClipboardLimit)
+        return;
+    // As a paste would take it.
+    QString checksum = pastedchecksum::extract(text, QFileInfo(ui->lineEditPath->text()).fileName());
+    if (checksum.isNull())
+        checksum = text.trimmed();
+    const int algorithm = pastedchecksum::algorithmOf(checksum);
+    if (algorithm >= 0)
+        fillExpected(checksum, algorithm, tr("Expected checksum taken from the clipboard"),
+                     ExpectedOrigin::Clipboard);
+}
+
+void MainWindow::fillExpected(const QString &checksum, int algorithm, const QString &source,
+                              ExpectedOrigin origin)
+{
+    typing = false;
+    expectedNote.clear();
+    // The switch comes first, so that no verdict on the old algorithm's checksum shows.
+    const int index = ui->comboBox->findData(algorithm);
+    if (index >= 0 && index != ui->comboBox->currentIndex())
+        ui->comboBox->setCurrentIndex(index);
+    matchedChecksum = checksum;
+    QLineEdit *field = ui->lineEditCheckSumIn;
+    field->setText(checksum);
+    expectedOrigin = origin;
+    field->setToolTip(source);
+    // Until the verdict comes, the status bar says where the checksum came from.
+    if (calculating || ui->lineEditCheckSumOut->text().isEmpty()) {
+        statusBar()->showMessage(source);
+        statusBar()->setStyleSheet(HintStyle);
     }
 }
 
@@ -402,8 +548,16 @@ void MainWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    takeClipboardChecksum();
+}
+
 bool MainWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowActivate)
+        takeClipboardChecksum();
     if (event->type() == QEvent::StatusTip) {
         statusBar()->setStyleSheet(NeutralStyle);
         statusBar()->showMessage(static_cast<QStatusTipEvent *>(event)->tip());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "listfinder.h"
+
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QPoint>
 #include <QThread>
@@ -38,6 +41,8 @@ public:
     void restoreSettings();
     void saveSettings();
     void showWindowMenu(QContextMenuEvent *event, const QStringList &labels);
+    // True from naming a file until what was found beside it is in the field.
+    bool isLookingBesideFile() const { return !lookedUpPath.isEmpty(); }
 
     // The menu item that an opacity checks: 0 to 3 for 25 % to 100 %.
     static int opacityMenuIndex(double opacity);
@@ -55,6 +60,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 protected slots:
     void on_toolButtonFolder_clicked();
@@ -91,6 +97,18 @@ private:
     // After a restored layout: the tool bar docked and shown.
     void keepToolBarReachable();
 
+    // Where the expected checksum came from; the automatic ones give way to a paste.
+    enum class ExpectedOrigin { None, User, BesideFile, Clipboard };
+    void showVerdict(bool valid, const QString &message);
+    // Looks in the file's folder, off this thread, for a list that names it.
+    void lookBesideFile(const QString &path);
+    void applyFinding();
+    // Takes a checksum the clipboard holds while the expected field is empty.
+    void takeClipboardChecksum();
+    // Puts a checksum found for the file in the field, with its algorithm and its source.
+    void fillExpected(const QString &checksum, int algorithm, const QString &source,
+                      ExpectedOrigin origin);
+
     Ui::MainWindow *ui;
     QPoint dragPosition;
     // The path last put in the Path field, as native text; the field shows it for display.
@@ -100,6 +118,16 @@ private:
     // algorithm was last matched to it.
     QString checksumInBefore;
     QString matchedChecksum;
+    ExpectedOrigin expectedOrigin = ExpectedOrigin::None;
+    // A checksum is being typed: no verdict until it is as long as the generated one.
+    bool typing = false;
+    // Shown instead of the request for two checksums while the expected field is empty.
+    QString expectedNote;
+    // The clipboard was looked at since it last changed.
+    bool clipboardLooked = false;
+    QFutureWatcher<listfinder::Finding> listLookup;
+    // The file the lookup is for.
+    QString lookedUpPath;
 
     QThread workerThread;
     std::unique_ptr<ChecksumWorker> worker;

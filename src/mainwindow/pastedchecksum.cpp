@@ -1,5 +1,7 @@
 #include "pastedchecksum.h"
 
+#include "checksumline.h"
+#include "checksumsmatch.h"
 #include "hashalgorithm.h"
 
 #include <QList>
@@ -31,6 +33,67 @@ struct Run
     qsizetype start;
     qsizetype length;
 };
+
+// The runs of hexadecimal digits of a checksum's length, bounded by other characters.
+QList<Run> checksumRuns(const QString &text)
+{
+    QList<Run> runs;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isHexDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isHexDigit(text[end]))
+            ++end;
+        if (algorithmForHexLength(std::size_t(end - i)) >= 0)
+            runs.append({i, end - i});
+        i = end;
+    }
+    return runs;
+}
+
+QStringView lineAround(const QString &text, const Run &run)
+{
+    qsizetype lineStart = run.start;
+    while (lineStart > 0 && !isLineBreak(text[lineStart - 1]))
+        --lineStart;
+    qsizetype lineEnd = run.start + run.length;
+    while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
+        ++lineEnd;
+    return QStringView(text).mid(lineStart, lineEnd - lineStart);
+}
+
+// The name on a list's line: as the list forms write it, else its first word that is
+// neither the checksum nor an algorithm's tag ("name: HEX").
+QString nameOnLine(QStringView line, QStringView checksum)
+{
+    checklist::ChecksumLineParser parser;
+    if (const auto entry = parser.parse(line.toUtf8()))
+        return QString::fromUtf8(entry->name);
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isSeparator(line[i]))
+            ++i;
+        qsizetype end = i;
+        while (end < line.size() && !isSeparator(line[end]))
+            ++end;
+        QStringView word = line.mid(i, end - i);
+        if (word.startsWith(QLatin1Char('*')))
+            word = word.mid(1);
+        const bool isTag = std::any_of(std::begin(Algorithms), std::end(Algorithms),
+                                       [&word](const AlgorithmInfo &info) {
+                                           return word.compare(QLatin1String(info.tag.data(),
+                                                                             qsizetype(info.tag.size())),
+                                                               Qt::CaseInsensitive)
+                                               == 0;
+                                       });
+        if (!word.isEmpty() && word != checksum && !isTag)
+            return word.toString();
+        i = end;
+    }
+    return line.trimmed().toString();
+}
 
 bool lineNames(QStringView line, QStringView fileName)
 {
@@ -70,19 +133,7 @@ QString extract(const QString &text, const QString &fileName)
     if (algorithmOf(text) >= 0)
         return {};
 
-    QList<Run> runs;
-    for (qsizetype i = 0; i < text.size();) {
-        if (!isHexDigit(text[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && isHexDigit(text[end]))
-            ++end;
-        if (algorithmForHexLength(std::size_t(end - i)) >= 0)
-            runs.append({i, end - i});
-        i = end;
-    }
+    const QList<Run> runs = checksumRuns(text);
     if (runs.size() == 1)
         return text.mid(runs.first().start, runs.first().length);
     if (runs.isEmpty() || fileName.isEmpty())
@@ -90,13 +141,7 @@ QString extract(const QString &text, const QString &fileName)
 
     QString found;
     for (const Run &run : std::as_const(runs)) {
-        qsizetype lineStart = run.start;
-        while (lineStart > 0 && !isLineBreak(text[lineStart - 1]))
-            --lineStart;
-        qsizetype lineEnd = run.start + run.length;
-        while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
-            ++lineEnd;
-        if (!lineNames(QStringView(text).mid(lineStart, lineEnd - lineStart), fileName))
+        if (!lineNames(lineAround(text, run), fileName))
             continue;
         const QString candidate = text.mid(run.start, run.length);
         // Two different checksums for the one file: nothing tells which is meant.
@@ -105,6 +150,36 @@ QString extract(const QString &text, const QString &fileName)
         found = candidate;
     }
     return found;
+}
+
+ListMatch findInList(const QString &text, const QString &checksum)
+{
+    ListMatch match;
+    const QList<Run> runs = checksumRuns(text);
+    match.isList = runs.size() > 1;
+    if (!match.isList)
+        return match;
+    for (const Run &run : runs) {
+        const QStringView digits = QStringView(text).mid(run.start, run.length);
+        if (checksumsMatch(checksum, digits.toString())) {
+            match.found = true;
+            match.name = nameOnLine(lineAround(text, run), digits);
+            break;
+        }
+    }
+    return match;
+}
+
+int listAlgorithm(const QString &text)
+{
+    const QList<Run> runs = checksumRuns(text);
+    if (runs.size() < 2)
+        return -1;
+    for (const Run &run : runs) {
+        if (run.length != runs.first().length)
+            return -1;
+    }
+    return algorithmForHexLength(std::size_t(runs.first().length));
 }
 
 qsizetype insertedLength(const QString &before, const QString &after)

@@ -13,6 +13,8 @@ enum class ConfigKey : int {
     DisableSplashScreen,
     VersionCheckAuto,
     VersionCheckTimeStamp,
+    LookForListBesideFile,
+    TakeChecksumFromClipboard,
 };
 
 // The value of a setting the file does not hold, one per key that has one; every reader
@@ -25,4 +27,6 @@ inline constexpr bool restoreLayout = false;
 inline constexpr bool restoreGeometry = false;
 inline constexpr bool disableSplashScreen = false;
 inline constexpr bool versionCheckAuto = true;
+inline constexpr bool lookForListBesideFile = true;
+inline constexpr bool takeChecksumFromClipboard = true;
 } // namespace configdefault

@@ -21,5 +21,7 @@ ConfigStore::ConfigStore()
         {ConfigKey::DisableSplashScreen, QStringLiteral("DisableSplashScreen")},
         {ConfigKey::VersionCheckAuto, QStringLiteral("VersionCheck/Auto")},
         {ConfigKey::VersionCheckTimeStamp, QStringLiteral("VersionCheck/TimeStamp")},
+        {ConfigKey::LookForListBesideFile, QStringLiteral("ExpectedChecksum/ListBesideFile")},
+        {ConfigKey::TakeChecksumFromClipboard, QStringLiteral("ExpectedChecksum/Clipboard")},
     };
 }

@@ -59,6 +59,8 @@ private slots:
     void hiddenInstanceStoresTheOptions();
     void storesOptionsHoweverClosed_data();
     void storesOptionsHoweverClosed();
+    void expectedChecksumOptions_data();
+    void expectedChecksumOptions();
     void languageListSortedByCodeDescending();
     void pickingALanguageTranslatesTheDialog();
     void pagesFadeIn();
@@ -254,6 +256,39 @@ void TestDialogOptions::storesOptionsHoweverClosed()
     QCOMPARE(setting(ConfigKey::VersionCheckAuto), QStringLiteral("false"));
     QCOMPARE(setting(ConfigKey::RestoreLayout), QStringLiteral("true"));
     QCOMPARE(setting(ConfigKey::RestoreGeometry), QStringLiteral("true"));
+}
+
+void TestDialogOptions::expectedChecksumOptions_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::newRow("list beside the file")
+        << QStringLiteral("checkBoxListBesideFile") << int(ConfigKey::LookForListBesideFile);
+    QTest::newRow("clipboard") << QStringLiteral("checkBoxClipboard")
+                               << int(ConfigKey::TakeChecksumFromClipboard);
+}
+
+void TestDialogOptions::expectedChecksumOptions()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    const QByteArray name = box.toLatin1();
+
+    // On by default, and left out of the file until changed.
+    dialog = makeShownDialog();
+    QVERIFY(child<QCheckBox>(dialog.get(), name.constData())->isChecked());
+    dialog.reset();
+    QCOMPARE(setting(ConfigKey(key)), QString());
+
+    dialog = makeShownDialog();
+    QTest::mouseClick(child<QCheckBox>(dialog.get(), name.constData()), Qt::LeftButton);
+    dialog.reset();
+    QCOMPARE(setting(ConfigKey(key)), QStringLiteral("false"));
+    dialog = makeShownDialog();
+    QVERIFY(!child<QCheckBox>(dialog.get(), name.constData())->isChecked());
+    QTest::mouseClick(child<QCheckBox>(dialog.get(), name.constData()), Qt::LeftButton);
+    dialog.reset();
+    QCOMPARE(setting(ConfigKey(key)), QStringLiteral("true"));
 }
 
 void TestDialogOptions::languageListSortedByCodeDescending()

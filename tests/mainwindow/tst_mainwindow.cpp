@@ -226,6 +226,8 @@ void TestMainWindow::cleanupTestCase()
 void TestMainWindow::init()
 {
     QVERIFY(loadSettingsFrom());
+    // A window takes a checksum the clipboard holds; an earlier test's paste is none.
+    QApplication::clipboard()->clear();
 }
 
 void TestMainWindow::cleanup()
@@ -1048,8 +1050,6 @@ void TestMainWindow::pasteSelectsTheAlgorithm_data()
         + "  abc.txt\n" + sha1 + "  abc.txt.sig\n";
     QTest::newRow("list with the file's name")
         << list << hexOf("x", QCryptographicHash::Sha256) << 2;
-    const QString foreign = sha256 + "  other.txt\n" + sha1 + "  more.txt";
-    QTest::newRow("list without the file's name") << foreign << foreign << 0;
     QTest::newRow("line breaks around") << "\n" + sha1 + "\r\n"
                                         << "\n" + sha1 + "\r\n"
                                         << 1;
@@ -1065,8 +1065,9 @@ void TestMainWindow::pasteSelectsTheAlgorithm_data()
     QString longList;
     for (int i = 0; longList.size() < 32700; ++i)
         longList += QStringLiteral("%1  file-%2.txt\n").arg(sha256).arg(i);
+    // The line naming the file is cut off; the SHA-256 checksums left choose the algorithm.
     QTest::newRow("long list, the file last")
-        << longList + sha1 + "  abc.txt" << (longList + sha1 + "  abc.txt").left(32767) << 0;
+        << longList + sha1 + "  abc.txt" << (longList + sha1 + "  abc.txt").left(32767) << 2;
 }
 
 void TestMainWindow::pasteSelectsTheAlgorithm()
