@@ -328,6 +328,7 @@ void TestChecklistWindow::cancelKeepsCheckedRows()
     QPointer<ChecklistWindow> guard(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QSignalSpy finished(window, &ChecklistWindow::finished);
+    QTRY_COMPARE(window->rowCount(), 6);
     QTRY_COMPARE(window->verdict(2), ChecklistWindow::Verdict::Invalid);
     QTRY_COMPARE(window->verdict(1), ChecklistWindow::Verdict::Valid);
     QTRY_COMPARE(window->verdict(0), ChecklistWindow::Verdict::Valid);
