@@ -33,25 +33,27 @@ const std::vector<unsigned char> &input()
     return data;
 }
 
-// The core clock, from a chain of dependent additions (one cycle each) timed by the
-// steady clock: virtual machines rarely let a program read the cycle counters. Zero where
-// no such chain is written.
+// The core clock, from a chain of dependent multiplications (three cycles each on every
+// x86-64 core of the last fifteen years) timed by the steady clock: virtual machines rarely
+// let a program read the cycle counters. Additions would not do: a Sapphire Rapids Xeon ran a
+// chain of additions of a constant several per cycle. Zero where no such chain is written.
 double coreHertz()
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     static const double hertz = [] {
         double best = 0;
         for (int attempt = 0; attempt < 5; ++attempt) {
-            std::uint64_t x = 0, rounds = 50000000;
+            std::uint64_t x = 3, rounds = 20000000;
+            const std::uint64_t multiplications = 4 * rounds;
             const auto start = std::chrono::steady_clock::now();
             __asm__ volatile("1:\n\t"
-                             "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\t"
+                             "imul %0, %0\n\timul %0, %0\n\timul %0, %0\n\timul %0, %0\n\t"
                              "dec %1\n\tjnz 1b"
                              : "+r"(x), "+r"(rounds)
                              :
                              : "cc");
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::max(best, double(x) / took.count());
+            best = std::max(best, 3.0 * double(multiplications) / took.count());
         }
         return best;
     }();
@@ -112,7 +114,7 @@ void registerAll(const char *algorithm, const compress::PathChoice<Function> &ch
 int main(int argc, char **argv)
 {
     if (coreHertz() > 0)
-        std::printf("core clock %.2f GHz (timed chain of dependent additions)\n",
+        std::printf("core clock %.2f GHz (timed chain of dependent multiplications)\n",
                     coreHertz() / 1e9);
     registerAll<Md5Digest>("md5", compress::md5());
     registerAll<Sha1Digest>("sha1", compress::sha1());
