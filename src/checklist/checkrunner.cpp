@@ -51,7 +51,7 @@ const char Usage[]
       "      --strict          improperly formatted lines fail the run\n"
       "  -w, --warn            a warning for each improperly formatted line\n"
       "      --jobs N          N files at a time (default: one per processor core, one\n"
-      "                        where the files lie on a rotational disk)\n"
+      "                        where they must be read from a rotational disk)\n"
       "      --help            this text\n"
       "\n"
       "Exit status: 0 when every listed file was read and matched, 1 otherwise.\n";

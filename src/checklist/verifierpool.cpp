@@ -16,7 +16,10 @@ int defaultWorkerCount(int requested, const QString &sample)
         return requested;
     const QFileInfo info(sample);
     const QString existing = info.exists() ? info.absoluteFilePath() : info.absolutePath();
-    if (platform::isOnRotationalDisk(nativetext::toNative(existing)))
+    // Virtual machines' disks report themselves rotational whatever lies beneath, and a
+    // file just downloaded or checked is read from the cache anyway.
+    if (platform::isOnRotationalDisk(nativetext::toNative(existing))
+        && !platform::isFileStartCached(nativetext::toNative(info.absoluteFilePath())))
         return 1;
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }

@@ -17,8 +17,9 @@
 namespace checklist {
 
 // The number of workers for a list whose files lie where sample points: requested when it
-// is positive, else one on a rotational disk (parallel reads make it seek) and one per
-// core elsewhere.
+// is positive, else one where the sample's data would come from a rotational disk
+// (parallel reads make it seek: the disk reports itself rotational and the file's first
+// block is not in the page cache), and one per core elsewhere.
 int defaultWorkerCount(int requested, const QString &sample);
 
 // Hashes files on a fixed set of threads, one file per worker at a time.

@@ -98,6 +98,12 @@ bool readSmallRegularFile(const std::string &path, long long limit, std::string 
 // does not or the system cannot tell.
 bool isOnRotationalDisk(const std::string &path);
 
+// True when the first block of the regular file at path is in the system's page cache, so
+// that reading it waits for no disk (and for an empty file); false when it is not, for
+// anything but a regular file, and where the system cannot tell. Never waits for a FIFO's
+// writer. Asking may start reading that block in the background.
+bool isFileStartCached(const std::string &path);
+
 // The folder that holds the running program's own file, links resolved; empty when the
 // system does not tell.
 std::string programFolder();

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/sysmacros.h>
+#include <sys/uio.h>
 #endif
 
 extern char **environ;
@@ -408,6 +409,30 @@ std::string configFolder()
         return chosen;
     const std::string home = environment("HOME");
     return home.empty() ? std::string() : home + "/.config";
+}
+
+bool isFileStartCached(const std::string &path)
+{
+#if defined(__linux__) && defined(RWF_NOWAIT)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool cached = false;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // One byte tells for the whole first page. A read that would wait fails with
+        // EAGAIN (and starts that page's read); a file system that cannot tell fails with
+        // EOPNOTSUPP.
+        char byte;
+        struct iovec piece = {&byte, 1};
+        cached = ::preadv2(fd, &piece, 1, 0, RWF_NOWAIT) >= 0;
+    }
+    ::close(fd);
+    return cached;
+#else
+    (void)path;
+    return false;
+#endif
 }
 
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,

@@ -347,6 +347,13 @@ std::string configFolder()
     return userDataFolder();
 }
 
+bool isFileStartCached(const std::string &)
+{
+    // The system keeps no record a program can ask of which parts of a file it caches;
+    // isOnRotationalDisk never asks for one worker here either.
+    return false;
+}
+
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
                   int timeoutMs, std::size_t outputLimit)
 {
