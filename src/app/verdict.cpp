@@ -30,9 +30,16 @@ std::string checksumOf(int algorithm, const std::string &path)
         return {};
     std::string checksum;
     try {
-        checksum = streamChecksum(algorithm, [descriptor](char *buffer, long long size) {
-            return platform::readFile(descriptor, buffer, size);
-        });
+        // One file: all cores may read and hash it where the algorithm allows.
+        checksum = streamChecksum(
+            algorithm,
+            [descriptor](char *buffer, long long size) {
+                return platform::readFile(descriptor, buffer, size);
+            },
+            {},
+            [descriptor](char *buffer, long long size, long long offset) {
+                return platform::readFileAt(descriptor, buffer, size, offset);
+            });
     } catch (...) {
         // A failed read, or no memory: no verdict.
     }

@@ -248,20 +248,32 @@ void Blake3Digest::update(const void *data, size_t length)
             unsigned char cv[32];
             compress::blake3().active()(input, 1, blake3::BlocksPerChunk, chunkCounter, 0, cv);
             pushChainingValue(cv, chunkCounter);
+            ++chunkCounter;
         } else {
-            // Its two halves go on the stack, not its root: the subtree may be the whole
-            // tree, whose root is compressed with other flags.
             unsigned char halves[64];
-            subtreeCv(input, chunks / 2, chunkCounter, halves);
-            subtreeCv(input + chunks / 2 * blake3::ChunkLength, chunks / 2,
-                      chunkCounter + chunks / 2, halves + 32);
-            pushChainingValue(halves, chunkCounter);
-            pushChainingValue(halves + 32, chunkCounter + chunks / 2);
+            pieceHalves(input, chunks, chunkCounter, halves);
+            addPiece(halves, chunks);
         }
-        chunkCounter += chunks;
         input += chunks * blake3::ChunkLength;
         length -= chunks * blake3::ChunkLength;
     }
+}
+
+void Blake3Digest::pieceHalves(const unsigned char *data, uint64_t chunks, uint64_t counter,
+                               unsigned char halves[64])
+{
+    subtreeCv(data, size_t(chunks / 2), counter, halves);
+    subtreeCv(data + chunks / 2 * blake3::ChunkLength, size_t(chunks / 2), counter + chunks / 2,
+              halves + 32);
+}
+
+// The halves go on the stack, not the piece's root: the piece may be the whole tree, whose
+// root is compressed with other flags.
+void Blake3Digest::addPiece(const unsigned char halves[64], uint64_t chunks)
+{
+    pushChainingValue(halves, chunkCounter);
+    pushChainingValue(halves + 32, chunkCounter + chunks / 2);
+    chunkCounter += chunks;
 }
 
 void Blake3Digest::final(unsigned char digest[32])

@@ -14,6 +14,17 @@ public:
     // Finishes the digest and writes its 32 bytes; the context is used once.
     void final(unsigned char digest[32]);
 
+    // For pieces hashed on other threads: the chaining values of the two halves of a piece
+    // of `chunks` whole chunks, a power of two and at least 2, that starts at chunk
+    // `counter`, a multiple of chunks. Not its root: the piece may be the whole input.
+    static void pieceHalves(const unsigned char *data, std::uint64_t chunks,
+                            std::uint64_t counter, unsigned char halves[64]);
+    // Takes such a piece as the next `chunks` chunks; the input so far must be a multiple
+    // of the piece's size.
+    void addPiece(const unsigned char halves[64], std::uint64_t chunks);
+    // Where the next piece starts: the number of chunks taken so far.
+    std::uint64_t chunksTaken() const { return chunkCounter; }
+
 private:
     void mergeStack(std::uint64_t chunks);
     void pushChainingValue(const unsigned char cv[32], std::uint64_t chunkCounter);

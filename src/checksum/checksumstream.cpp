@@ -2,6 +2,10 @@
 
 #include "hashalgorithm.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
 namespace {
 
 // Large reads straight into a fixed buffer, which stays well inside the L2 cache.
@@ -31,13 +35,28 @@ void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
     }
 }
 
-std::string streamChecksum(int algorithm, const ChecksumRead &read, const ChecksumProgress &progress)
+int checksumThreads()
+{
+    const char *value = std::getenv(ThreadsVariable);
+    char *end = nullptr;
+    const long requested = value ? std::strtol(value, &end, 10) : 0;
+    if (value && *value && end && !*end && requested > 0)
+        return int(std::min(requested, 1024L));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::string streamChecksum(int algorithm, const ChecksumRead &read, const ChecksumProgress &progress,
+                           const ChecksumReadAt &readAt)
 {
     const AlgorithmInfo *info = algorithmInfo(algorithm);
     if (!info)
         return {};
     unsigned char bytes[longestHexDigits() / 2];
-    info->digest(read, progress, bytes);
+    const int threads = readAt && info->digestAt ? checksumThreads() : 1;
+    if (threads > 1)
+        info->digestAt(readAt, threads, progress, bytes);
+    else
+        info->digest(read, progress, bytes);
     const char *digits = info->digitCase == DigitCase::Upper ? UpperDigits : LowerDigits;
     std::string text(info->hexDigits(), '0');
     for (std::size_t i = 0; i < info->digestBytes; ++i) {

@@ -21,6 +21,15 @@ using ChecksumProgress = std::function<bool(long long bytesRead)>;
 // Reads at most size bytes into buffer: the number read, 0 at the end, negative on failure.
 using ChecksumRead = std::function<long long(char *buffer, long long size)>;
 
+// Reads at most size bytes at offset into buffer, safe to call from several threads at
+// once: the number read, 0 at the end, negative on failure.
+using ChecksumReadAt = std::function<long long(char *buffer, long long size, long long offset)>;
+
+// Names how many threads one checksum may read and hash with: a positive number; unset,
+// or anything else, for as many as the processor runs at once.
+constexpr const char ThreadsVariable[] = "KESTRUNE_THREADS";
+int checksumThreads();
+
 // Reads to the end, handing each block read to feed with context; throws as streamChecksum.
 void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
              void (*feed)(void *context, const char *data, std::uint32_t size), void *context);
@@ -28,6 +37,9 @@ void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
 // Reads to the end and returns the checksum in hexadecimal, as many digits and in the letter
 // case that the algorithm's row in hashalgorithm.h gives; empty for any other algorithm
 // value, without reading. Throws ChecksumReadFailed when a read fails and ChecksumCancelled
-// when progress returns false.
+// when progress returns false. With readAt, of an input read from its start, an algorithm
+// whose tree allows it (BLAKE3) reads and hashes pieces on checksumThreads() threads
+// through readAt instead; the others read through read.
 std::string streamChecksum(int algorithm, const ChecksumRead &read,
-                           const ChecksumProgress &progress = {});
+                           const ChecksumProgress &progress = {},
+                           const ChecksumReadAt &readAt = {});

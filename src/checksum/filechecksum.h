@@ -13,5 +13,7 @@ QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress 
 
 // As above for a file already open for reading, which it reads to its end and closes; for
 // callers that open by the system's own form of the path. A file that is not open for
-// reading counts as one that could not be opened.
-QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress = {});
+// reading counts as one that could not be opened. With allCores, one file at a time, an
+// algorithm that allows it reads and hashes on several threads (see streamChecksum).
+QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress = {},
+                     bool allCores = false);

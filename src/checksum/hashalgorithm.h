@@ -2,6 +2,7 @@
 
 #include "blake2bdigest.h"
 #include "blake3digest.h"
+#include "blake3threads.h"
 #include "checksumstream.h"
 #include "md5digest.h"
 #include "sha1digest.h"
@@ -31,6 +32,10 @@ enum class DigitCase { Lower, Upper };
 using DigestRun = void (*)(const ChecksumRead &read, const ChecksumProgress &progress,
                            unsigned char *out);
 
+// Reads to the end through readAt on threads threads; writes the digest's bytes to out.
+using DigestRunAt = void (*)(const ChecksumReadAt &readAt, int threads,
+                             const ChecksumProgress &progress, unsigned char *out);
+
 template <typename Digest>
 void runDigest(const ChecksumRead &read, const ChecksumProgress &progress, unsigned char *out)
 {
@@ -59,6 +64,8 @@ struct AlgorithmInfo
     std::size_t digestBytes;
     DigitCase digitCase;
     DigestRun digest;
+    // For a tree that lets pieces be hashed side by side; null for the others.
+    DigestRunAt digestAt = nullptr;
 
     constexpr std::size_t hexDigits() const { return 2 * digestBytes; }
 };
@@ -81,7 +88,7 @@ inline constexpr AlgorithmInfo Algorithms[] = {
     {HashAlgorithm::Blake2b, "blake2b", "BLAKE2b", "BLAKE2b-512", "BLAKE2b-512", 64,
      DigitCase::Lower, &runDigest<Blake2bDigest>},
     {HashAlgorithm::Blake3, "blake3", "BLAKE3", "BLAKE3", "BLAKE3", 32, DigitCase::Lower,
-     &runDigest<Blake3Digest>},
+     &runDigest<Blake3Digest>, &blake3OnThreads},
 };
 
 // The row of an algorithm value; null for none.

@@ -29,7 +29,7 @@ void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &p
         QFile file;
         // A file left closed fails as one that cannot be opened.
         nativetext::openForReading(file, path, QIODevice::Unbuffered);
-        const QString checksum = fileChecksum(algorithm, file, progress);
+        const QString checksum = fileChecksum(algorithm, file, progress, true);
         emit finished(generation, checksum);
     } catch (const QString &error) {
         emit failed(generation, error);

@@ -72,6 +72,8 @@ std::string absolutePath(const std::string &path);
 // Reads at most size bytes from a descriptor of openForReading, again when a signal cut
 // the read short: the number read, 0 at the end, negative on failure.
 long long readFile(int descriptor, char *buffer, long long size);
+// As readFile, at offset, and safe from several threads at once on one descriptor.
+long long readFileAt(int descriptor, char *buffer, long long size, long long offset);
 void closeFile(int descriptor);
 
 // Loads the shared library of this base name ("kestrune-gui" is libkestrune-gui.so or

@@ -314,6 +314,15 @@ long long readFile(int descriptor, char *buffer, long long size)
     return n;
 }
 
+long long readFileAt(int descriptor, char *buffer, long long size, long long offset)
+{
+    ssize_t n;
+    do
+        n = ::pread(descriptor, buffer, static_cast<std::size_t>(size), off_t(offset));
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
 void closeFile(int descriptor)
 {
     ::close(descriptor);

@@ -274,6 +274,21 @@ long long readFile(int descriptor, char *buffer, long long size)
     return ::_read(descriptor, buffer, count);
 }
 
+long long readFileAt(int descriptor, char *buffer, long long size, long long offset)
+{
+    const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+    if (file == INVALID_HANDLE_VALUE)
+        return -1;
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(static_cast<unsigned long long>(offset) >> 32);
+    const DWORD count = size > INT_MAX ? INT_MAX : static_cast<DWORD>(size);
+    DWORD read = 0;
+    if (!::ReadFile(file, buffer, count, &read, &at))
+        return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    return read;
+}
+
 void closeFile(int descriptor)
 {
     ::_close(descriptor);

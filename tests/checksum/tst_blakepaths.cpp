@@ -1,10 +1,13 @@
 #include "blake2bdigest.h"
 #include "blake3.h"
 #include "blake3digest.h"
+#include "blake3threads.h"
 #include "compress.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -184,6 +187,9 @@ private slots:
     void noReadPastEnd();
     void blake3TreeBoundaries_data();
     void blake3TreeBoundaries();
+    void threadsAgreeWithOne_data();
+    void threadsAgreeWithOne();
+    void threadsReadFailureAndCancel();
     void request();
 
 private:
@@ -485,6 +491,73 @@ void TestBlakePaths::blake3TreeBoundaries()
             QCOMPARE(where + blake3Hex(data, pieces), where + expected);
         }
     }
+}
+
+void TestBlakePaths::threadsAgreeWithOne_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("mostPerRead");
+    const int piece = 256 * 1024;
+    // Around a piece, a thread's run of pieces and a round of runs.
+    for (int length : {0, 1, 1025, piece - 1, piece, piece + 1, 2 * piece, 8 * piece,
+                       8 * piece + 1, 9 * piece, 24 * piece + 3, 40 * piece})
+        for (int threads : {1, 2, 3, 16})
+            QTest::addRow("%d bytes, %d threads", length, threads) << length << threads << 0;
+    QTest::newRow("short reads") << 20 * piece + 5 << 3 << 1000;
+}
+
+// The pieces the threads hash join the tree as one thread would build it.
+void TestBlakePaths::threadsAgreeWithOne()
+{
+    QFETCH(int, length);
+    QFETCH(int, threads);
+    QFETCH(int, mostPerRead);
+    const QByteArray data = pattern(length, 13);
+    const ChecksumReadAt readAt = [&](char *buffer, long long size, long long offset) {
+        const long long n = qBound(0LL, qMin(size, data.size() - offset),
+                                   mostPerRead ? mostPerRead : size);
+        std::memcpy(buffer, data.constData() + offset, std::size_t(n));
+        return n;
+    };
+    QList<long long> progress;
+    unsigned char digest[32];
+    blake3OnThreads(readAt, threads, [&](long long done) {
+        progress.append(done);
+        return true;
+    }, digest);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(digest), 32).toHex(), blake3Hex(data));
+    // As a stream's reads: progress after each round that gave bytes, none for nothing.
+    QCOMPARE(progress.isEmpty(), length == 0);
+    if (length)
+        QCOMPARE(progress.last(), (long long)length);
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+}
+
+void TestBlakePaths::threadsReadFailureAndCancel()
+{
+    const QByteArray data = pattern(50 * 256 * 1024, 17);
+    for (long long failAt : {0LL, 3LL * 256 * 1024, 30LL * 256 * 1024 + 5}) {
+        const ChecksumReadAt readAt = [&](char *buffer, long long size, long long offset) {
+            if (offset + size > failAt)
+                return -1LL;
+            std::memcpy(buffer, data.constData() + offset, std::size_t(size));
+            return size;
+        };
+        unsigned char digest[32];
+        QVERIFY_THROWS_EXCEPTION(ChecksumReadFailed, blake3OnThreads(readAt, 4, {}, digest));
+    }
+    const ChecksumReadAt readAll = [&](char *buffer, long long size, long long offset) {
+        const long long n = qMin(size, data.size() - offset);
+        std::memcpy(buffer, data.constData() + offset, std::size_t(n));
+        return n;
+    };
+    int calls = 0;
+    unsigned char digest[32];
+    QVERIFY_THROWS_EXCEPTION(ChecksumCancelled, blake3OnThreads(readAll, 4, [&](long long) {
+        return ++calls < 2;
+    }, digest));
+    QCOMPARE(calls, 2);
 }
 
 // A named path where the processor runs it, else the quickest, which the timing chose

@@ -2,6 +2,7 @@
 #include "hashalgorithm.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void readErrorIsNoEnd();
     void progressCountsEveryByte();
     void progressCancels();
+    void allCoresSameChecksum_data();
+    void allCoresSameChecksum();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -203,6 +206,39 @@ void TestFileChecksum::progressCancels()
     } catch (const ChecksumCancelled &) {
         QCOMPARE(calls, 2);
     }
+}
+
+void TestFileChecksum::allCoresSameChecksum_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<int>("size");
+    for (int size : {0, 1000, 3 * 1024 * 1024 + 17}) {
+        QTest::addRow("blake3, %d bytes", size) << int(HashAlgorithm::Blake3) << size;
+        QTest::addRow("sha256, %d bytes", size) << int(HashAlgorithm::Sha256) << size;
+    }
+}
+
+// All cores on one file, where the algorithm allows it, and the progress up to its size.
+void TestFileChecksum::allCoresSameChecksum()
+{
+    QFETCH(int, algorithm);
+    QFETCH(int, size);
+    QByteArray content(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        content[i] = char(i * 13 + (i >> 11));
+    const QString path = writeFile(QStringLiteral("cores.bin"), content);
+    const QString one = fileChecksum(algorithm, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    qint64 last = -1;
+    QCOMPARE(fileChecksum(algorithm, file, [&last](qint64 bytesRead) {
+                 last = bytesRead;
+                 return true;
+             }, true),
+             one);
+    // Progress follows the reads that gave bytes: none for an empty file.
+    QCOMPARE(last, size ? qint64(size) : qint64(-1));
+    QVERIFY(!file.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestFileChecksum)
