@@ -3,7 +3,11 @@
 # cache, interleaved (ksv, md5sum, ksv, md5sum, ...), and prints each median and the
 # median of the per-pair ratios ksv / md5sum:
 #   - a list of 1500 files of 256 KiB, with the default workers and with --jobs 1;
-#   - a list of one 1 GiB file, against `ksv /a md5 /c HEX /f FILE` as well.
+#   - a list of one 1 GiB file, against `ksv /a md5 /c HEX /f FILE` as well;
+#   - a one-line list against `sha256sum -c`, in milliseconds per process
+#     (STARTUP_RUNS pairs, default 200): what a script pays that checks one list per call;
+#   - the peak memory of a list of 300 000 lines, each naming a file of 4 KiB, beside
+#     sha256sum's.
 # Then the Checksum List window (offscreen, through bench_listwindow beside ksv's build):
 #   - 20 000 files of 4 KiB and 100 000 entries: the window's whole run against
 #     `ksv --check`, and its peak resident memory;
@@ -17,8 +21,9 @@
 #     -n RUNS  timed runs of each command (default 7), after one warm-up each
 #     -w       the window cases only
 #
-# Needs bash, awk, md5sum, split and GNU time (/usr/bin/time, Debian: time). On a rotational disk (as /sys/block/*/queue/rotational says)
-# ksv's default is one worker; the script then also times --jobs with one per core.
+# Needs bash, awk, md5sum, sha256sum, split and GNU time (/usr/bin/time, Debian: time). On
+# a rotational disk (as /sys/block/*/queue/rotational says) ksv's default is one worker;
+# the script then also times --jobs with one per core.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,7 +37,7 @@ while getopts "k:d:n:wh" opt; do
     d) dir=$OPTARG ;;
     n) runs=$OPTARG ;;
     w) window_only=1 ;;
-    *) sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 if [ -z "$ksv" ]; then
@@ -45,7 +50,7 @@ fi
 ksv=$(cd "$(dirname "$ksv")" && pwd)/$(basename "$ksv")
 window=$(dirname "$(dirname "$ksv")")/bench/bench_listwindow
 [ -x "$window" ] || { echo "no bench_listwindow beside $ksv; build the target bench_listwindow" >&2; exit 2; }
-for tool in md5sum awk split /usr/bin/time; do
+for tool in md5sum sha256sum awk split /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
@@ -86,6 +91,19 @@ list_cases() {
     compare "1 x 1 GiB, --check vs /a md5 /c /f" "$ksv" --check "$tmp/one.md5" \
         -- "$ksv" /a md5 /c "$big_md5" /f one/big.bin
     cd - >/dev/null
+
+    echo
+    printf 'x' >"$tmp/one-line.bin"
+    (cd "$tmp" && sha256sum one-line.bin >one-line.sha256)
+    (cd "$tmp" && compare_ms "one-line list vs sha256sum -c" "${STARTUP_RUNS:-200}" \
+        "$ksv" --check one-line.sha256 -- sha256sum -c one-line.sha256)
+    head -c 4096 /dev/urandom >"$tmp/small.bin"
+    local line
+    line=$(cd "$tmp" && sha256sum small.bin)
+    for ((i = 0; i < 300000; i++)); do echo "$line"; done >"$tmp/long.sha256"
+    printf 'peak memory (KiB)   300 000-line list: ksv --check %s   sha256sum -c %s\n' \
+        "$(cd "$tmp" && peak "$ksv" --check --quiet long.sha256)" \
+        "$(cd "$tmp" && peak sha256sum -c --quiet long.sha256)"
 }
 
 rotational() {
@@ -112,8 +130,7 @@ make_window_files() {
 
 # Peak resident memory of a command in MiB, from GNU time.
 peak_mib() {
-    /usr/bin/time -f '%M' -o "$tmp/peak" "$@" >/dev/null 2>&1 || true
-    awk '{ printf "%.0f", $1 / 1024 }' "$tmp/peak"
+    peak "$@" | awk '{ printf "%.0f", $1 / 1024 }'
 }
 
 # How many milliseconds after a termination signal `ksv LIST` takes to end, given AFTER

@@ -125,10 +125,6 @@ if grep -qw sha_ni /proc/cpuinfo 2>/dev/null && [ -z "${KESTRUNE_HASH_PATH:-}" ]
 fi
 
 echo
-peak() {
-    /usr/bin/time -f '%M' -o "$tmp/peak" "$@" >/dev/null 2>&1 || true
-    tail -1 "$tmp/peak"
-}
 for algorithm in ${algorithms//,/ }; do
     printf 'peak memory (KiB)   %-6s  1 MiB %s, 1 GiB %s\n' "$algorithm" \
         "$(peak "$ksv" /a "$algorithm" /c "${smallSums[$algorithm]}" /f "$small")" \
@@ -141,38 +137,6 @@ done
 # loop of `md5sum -c`, SMALL_RUNS pairs (default 5); the peak memory of one run on the
 # empty file.
 echo
-# As wall, to the microsecond: four decimals are too coarse for one start-up.
-wall_fine() {
-    local start=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-    local stop=$EPOCHREALTIME
-    awk -v a="$start" -v b="$stop" 'BEGIN { printf "%.6f\n", b - a }'
-}
-
-# compare_ms LABEL RUNS KSV-COMMAND... -- REFERENCE-COMMAND...: as compare, in milliseconds.
-compare_ms() {
-    local label=$1 count=$2
-    shift 2
-    local mine=() theirs=() a b i
-    while [ "$1" != "--" ]; do mine+=("$1"); shift; done
-    shift
-    theirs=("$@")
-    : >"$tmp/a"
-    : >"$tmp/b"
-    : >"$tmp/r"
-    wall_fine "${mine[@]}" >/dev/null
-    wall_fine "${theirs[@]}" >/dev/null
-    for ((i = 0; i < count; i++)); do
-        a=$(wall_fine "${mine[@]}")
-        b=$(wall_fine "${theirs[@]}")
-        echo "$a" >>"$tmp/a"
-        echo "$b" >>"$tmp/b"
-        awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f\n", a / b }' >>"$tmp/r"
-    done
-    printf '%-28s ksv %9.2f ms   reference %9.2f ms   ratio %.3f   (median of %s pairs)\n' \
-        "$label" "$(median <"$tmp/a" | awk '{ print $1 * 1000 }')" \
-        "$(median <"$tmp/b" | awk '{ print $1 * 1000 }')" "$(median <"$tmp/r")" "$count"
-}
 empty=$tmp/empty
 : >"$empty"
 empty_md5=$(md5sum "$empty" | cut -d' ' -f1)

@@ -3,20 +3,19 @@
 
 set(KESTRUNE_INSTALL_DIR lib/kestrune)
 
-install(TARGETS ksv kestrune_gui_library kestrune_check_library
+install(TARGETS ksv kestrune_gui_library
     RUNTIME DESTINATION ${KESTRUNE_INSTALL_DIR}
     LIBRARY DESTINATION ${KESTRUNE_INSTALL_DIR})
 # Filled by the translation step at build time; absent when nothing is translated.
 install(DIRECTORY ${KESTRUNE_LOCALE_DIR}/ DESTINATION ${KESTRUNE_INSTALL_DIR}/locale OPTIONAL)
-# ksv finds the window and list libraries beside itself. Qt from the system needs no run
+# ksv finds the window library beside itself. Qt from the system needs no run
 # path, one from elsewhere keeps the path it was linked with. The build tree gets the same
 # run paths: a build path that install rewrites ends in an empty entry, the current folder,
 # and build/bin is what a portable copy takes along.
 set_target_properties(ksv PROPERTIES INSTALL_RPATH "$ORIGIN" INSTALL_RPATH_USE_LINK_PATH TRUE)
-set_target_properties(kestrune_gui_library kestrune_check_library PROPERTIES
+set_target_properties(kestrune_gui_library PROPERTIES
     INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH TRUE)
-set_target_properties(ksv kestrune_gui_library kestrune_check_library PROPERTIES
-    BUILD_WITH_INSTALL_RPATH TRUE)
+set_target_properties(ksv kestrune_gui_library PROPERTIES BUILD_WITH_INSTALL_RPATH TRUE)
 
 if(NOT UNIX OR APPLE)
     return()

@@ -2,7 +2,7 @@
 
 #include "buildconfig.h"
 #include "checkmode.h"
-#include "librarylink.h"
+#include "checkrunner.h"
 #include "platform.h"
 #include "verdict.h"
 #include "windowlibrary.h"
@@ -36,25 +36,13 @@ void showLastResort(const char *errorText)
         gui->showFatalError(caption, text);
 }
 
-int runListMode(int argc, char *argv[])
-{
-    std::string error;
-    const CheckLibrary *list = loadProgramLibrary<CheckLibrary>("kestrune-check", CheckLibraryEntry,
-                                                                error);
-    if (!list) {
-        std::fprintf(stderr, "ksv: cannot load the list library: %s\n", error.c_str());
-        return -1;
-    }
-    return list->runCheck(argc, argv);
-}
-
 } // namespace
 
 int runKestrune(int argc, char *argv[])
 {
     // The list mode reads no settings and needs no display, so it comes before all else.
     if (argc > 1 && checklist::isCheckSwitch(argv[1]))
-        return runListMode(argc, argv);
+        return checklist::runCheck(std::vector<std::string>(argv + 1, argv + argc));
 
     try {
         const std::string tail = platform::commandLineTail(argc, argv);

@@ -1,42 +1,27 @@
 #include "checkrunner.h"
 
 #include "checksumline.h"
-#include "checksumsmatch.h"
-#include "filehashing.h"
 #include "hashalgorithm.h"
-#include "linereader.h"
+#include "hexmatch.h"
+#include "listreader.h"
+#include "modeoutput.h"
 #include "namequoting.h"
-#include "nativetext.h"
+#include "optionparser.h"
+#include "platform.h"
 #include "verifierpool.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <deque>
-#include <memory>
-#include <optional>
+#include <cerrno>
+#include <cstring>
 
 namespace checklist {
 
 namespace {
 
-const char ProgramName[] = "ksv";
-
-// A name as the list holds it, byte for byte, so that names that are not UTF-8 open too.
-QString nativeName(const QByteArray &name)
-{
-    return nativetext::fromNative(name.toStdString());
-}
-
 struct Options
 {
-    bool status = false;
-    bool quiet = false;
-    bool warn = false;
-    bool strict = false;
-    bool ignoreMissing = false;
-    int jobs = 0;
-    QStringList lists;
+    CheckOptions check;
+    bool help = false;
+    std::vector<std::string> lists;
 };
 
 const char Usage[]
@@ -56,85 +41,33 @@ const char Usage[]
       "\n"
       "Exit status: 0 when every listed file was read and matched, 1 otherwise.\n";
 
-class Runner
+std::string number(long long value)
 {
-public:
-    Runner(const Options &chosen, std::FILE *output, std::FILE *errors)
-        : options(chosen)
-        , out(output)
-        , err(errors)
-    {
-    }
-
-    bool checkList(const QString &list);
-
-private:
-    enum class Kind { File, Improper, TooLong };
-
-    // One line of the list on its way to the output, which keeps the list's order.
-    struct Pending
-    {
-        Kind kind;
-        qint64 lineNumber;
-        ChecksumLine entry;
-        // The algorithm the message about an improper line names; -1 for none.
-        int algorithmHint;
-    };
-
-    struct Counts
-    {
-        qint64 misformatted = 0;
-        qint64 unreadable = 0;
-        qint64 mismatched = 0;
-        bool properlyFormatted = false;
-        bool matched = false;
-    };
-
-    void enqueue(Pending pending);
-    void emitFront();
-    void report(const Pending &pending, const FileOutcome &outcome);
-    void warning(const QByteArray &text);
-    void printName(const QByteArray &name);
-
-    const Options &options;
-    std::FILE *out;
-    std::FILE *err;
-    std::unique_ptr<OrderedVerifier> verifier;
-    std::deque<Pending> pending;
-    ChecksumLineParser parser;
-    QByteArray quotedList;
-    Counts counts;
-};
-
-void Runner::warning(const QByteArray &text)
-{
-    // What has gone to standard output comes first, as the lines were read in that order.
-    std::fflush(out);
-    std::fprintf(err, "%s: %s\n", ProgramName, text.constData());
+    return std::to_string(value);
 }
 
-void Runner::printName(const QByteArray &name)
+} // namespace
+
+ListCheck::ListCheck(const CheckOptions &chosen, ModeOutput &streams)
+    : options(chosen)
+    , output(streams)
 {
-    if (nameNeedsEscape(name)) {
-        std::fputc('\\', out);
-        const QByteArray escaped = escapeName(name);
-        std::fwrite(escaped.constData(), 1, std::size_t(escaped.size()), out);
-    } else {
-        std::fwrite(name.constData(), 1, std::size_t(name.size()), out);
-    }
 }
 
-void Runner::enqueue(Pending item)
+ListCheck::~ListCheck() = default;
+
+void ListCheck::enqueue(Pending item)
 {
+    const bool isFile = item.line.kind == ListLine::Kind::Entry;
     if (!verifier) {
         // Before the first file nothing waits, so a line's message can go out at once.
-        if (item.kind != Kind::File) {
+        if (!isFile) {
             report(item, FileOutcome());
             return;
         }
         // The first file tells where the list's files lie.
-        const int workers = defaultWorkerCount(options.jobs, nativeName(item.entry.name));
-        verifier = std::make_unique<OrderedVerifier>(workers);
+        verifier = std::make_unique<OrderedVerifier>(
+            defaultWorkerCount(options.jobs, item.line.entry.name));
     }
     // A full window drains to half, so that its files are handed out and their results
     // written in batches.
@@ -142,312 +75,212 @@ void Runner::enqueue(Pending item)
         while (pending.size() > verifier->capacity() / 2)
             emitFront();
     }
-    if (item.kind == Kind::File)
-        verifier->push(item.entry.algorithm, nativeName(item.entry.name));
+    if (isFile)
+        verifier->push(item.line.entry.algorithm, item.line.entry.name);
     pending.push_back(std::move(item));
 }
 
-void Runner::emitFront()
+void ListCheck::emitFront()
 {
     const Pending item = std::move(pending.front());
     pending.pop_front();
-    report(item, item.kind == Kind::File ? verifier->takeFront() : FileOutcome());
+    report(item, item.line.kind == ListLine::Kind::Entry ? verifier->takeFront() : FileOutcome());
 }
 
-void Runner::report(const Pending &item, const FileOutcome &outcome)
+void ListCheck::report(const Pending &item, const FileOutcome &outcome)
 {
-    if (item.kind == Kind::TooLong) {
+    const ChecksumLine &entry = item.line.entry;
+    switch (item.line.kind) {
+    case ListLine::Kind::TooLong:
         if (!options.status)
-            warning(quotedList + ": " + QByteArray::number(item.lineNumber) + ": line too long");
+            output.warning(quotedList + ": " + number(item.line.number) + ": line too long");
         return;
-    }
-    if (item.kind == Kind::Improper) {
+    case ListLine::Kind::Improper:
         if (options.warn) {
-            QByteArray text = quotedList + ": " + QByteArray::number(item.lineNumber)
+            std::string text = quotedList + ": " + number(item.line.number)
                 + ": improperly formatted ";
-            if (item.algorithmHint >= 0) {
-                const std::string_view tag = algorithmTag(item.algorithmHint);
-                text += QByteArray(tag.data(), qsizetype(tag.size())) + ' ';
-            }
-            warning(text + "checksum line");
+            if (item.algorithmHint >= 0)
+                text += std::string(algorithmTag(item.algorithmHint)) + ' ';
+            output.warning(text + "checksum line");
         }
         return;
+    case ListLine::Kind::Entry:
+        break;
     }
 
     if (outcome.state != FileOutcome::State::Computed) {
         if (options.ignoreMissing && outcome.state == FileOutcome::State::Missing)
             return;
-        warning(quoteForMessage(item.entry.name) + ": " + outcome.reason.toLocal8Bit());
+        output.warning(quoteForMessage(entry.name) + ": " + outcome.reason);
         ++counts.unreadable;
         if (!options.status) {
-            printName(item.entry.name);
-            std::fputs(": FAILED open or read\n", out);
+            output.printName(entry.name);
+            output.print(": FAILED open or read\n");
         }
         return;
     }
 
-    const bool match = checksumsMatch(outcome.checksum, QString::fromLatin1(item.entry.hex));
+    const bool match = checksumsMatch(outcome.checksum, entry.hex);
     if (match)
         counts.matched = true;
     else
         ++counts.mismatched;
     if (options.status || (match && options.quiet))
         return;
-    printName(item.entry.name);
-    std::fputs(match ? ": OK\n" : ": FAILED\n", out);
+    output.printName(entry.name);
+    output.print(match ? ": OK\n" : ": FAILED\n");
 }
 
-bool Runner::checkList(const QString &list)
+bool ListCheck::checkList(const std::string &list)
 {
-    const bool isStdin = list == QLatin1String("-");
-    QFile file;
-    bool opened = false;
-    if (isStdin) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        // By the bytes it was named with, UTF-8 or not.
-        // QFile's own open, where that fails, gives the system's words for why.
-        file.setFileName(list);
-        opened = nativetext::openForReading(file, list) || file.open(QIODevice::ReadOnly);
-    }
-    quotedList = quoteForMessage(isStdin ? QByteArray("standard input")
-                                         : QByteArray::fromStdString(nativetext::toNative(list)));
-    if (!opened) {
+    if (list == "-")
+        return checkList(descriptorRead(0), quoteForMessage("standard input"), -1, true);
+    // Opened by the bytes it was named with, UTF-8 or not.
+    const int descriptor = platform::openForReading(list);
+    const int openError = errno;
+    const std::string quoted = quoteForMessage(list);
+    if (descriptor < 0) {
         // A folder opens on some systems and fails on the first read on others.
-        warning(quotedList + ": "
-                + (QFileInfo(list).isDir() ? QByteArray("read error")
-                                           : file.errorString().toLocal8Bit()));
+        output.warning(quoted + ": "
+                       + (openError == EISDIR ? "read error" : std::strerror(openError)));
         return false;
     }
+    const bool good = checkList(descriptorRead(descriptor), quoted,
+                                algorithmFromListName(list.substr(list.rfind('/') + 1)), false);
+    platform::closeFile(descriptor);
+    return good;
+}
 
+bool ListCheck::checkList(const ChecksumRead &read, const std::string &quotedName,
+                          int listAlgorithm, bool fromStdin)
+{
+    quotedList = quotedName;
     counts = Counts();
-    const int listAlgorithm = isStdin ? -1 : algorithmFromListName(QFileInfo(list).fileName());
     int lastAlgorithm = -1;
-    LineReader reader(file);
-    QByteArray line;
-    qint64 lineNumber = 0;
-    bool readError = false;
-    for (;;) {
-        const LineReader::Result result = reader.next(line);
-        if (result == LineReader::Result::End)
-            break;
-        if (result == LineReader::Result::ReadError) {
-            readError = true;
-            break;
-        }
-        ++lineNumber;
-        if (line.startsWith('#'))
-            continue;
-        if (result == LineReader::Result::TooLong) {
+    ListReader reader(read, parser);
+    ListLine line;
+    ListReader::Result result;
+    while ((result = reader.next(line)) == ListReader::Result::Line) {
+        if (line.kind == ListLine::Kind::Entry && fromStdin && line.entry.name == "-")
+            line.kind = ListLine::Kind::Improper;
+        if (line.kind != ListLine::Kind::Entry) {
             ++counts.misformatted;
-            enqueue({Kind::TooLong, lineNumber, {}, -1});
-            continue;
-        }
-        if (line.isEmpty())
-            continue;
-
-        std::optional<ChecksumLine> entry = parser.parse(line);
-        if (!entry || (isStdin && entry->name == "-")) {
-            ++counts.misformatted;
-            const int hint = listAlgorithm >= 0 ? listAlgorithm : lastAlgorithm;
-            enqueue({Kind::Improper, lineNumber, {}, hint});
+            const int hint = line.kind == ListLine::Kind::TooLong ? -1
+                : listAlgorithm >= 0                             ? listAlgorithm
+                                                                 : lastAlgorithm;
+            enqueue({std::move(line), hint});
             continue;
         }
         counts.properlyFormatted = true;
-        lastAlgorithm = entry->algorithm;
-        enqueue({Kind::File, lineNumber, std::move(*entry), -1});
+        lastAlgorithm = line.entry.algorithm;
+        enqueue({std::move(line), -1});
     }
     while (!pending.empty())
         emitFront();
 
-    if (readError) {
-        warning(quotedList + ": read error");
+    if (result == ListReader::Result::ReadError) {
+        output.warning(quotedList + ": read error");
         return false;
     }
-
     if (!counts.properlyFormatted) {
-        warning(quotedList + ": no properly formatted checksum lines found");
+        output.warning(quotedList + ": no properly formatted checksum lines found");
         return false;
     }
     if (!options.status) {
         if (counts.misformatted)
-            warning("WARNING: " + QByteArray::number(counts.misformatted)
-                    + (counts.misformatted == 1 ? " line is" : " lines are")
-                    + " improperly formatted");
+            output.warning("WARNING: " + number(counts.misformatted)
+                           + (counts.misformatted == 1 ? " line is" : " lines are")
+                           + " improperly formatted");
         if (counts.unreadable)
-            warning("WARNING: " + QByteArray::number(counts.unreadable)
-                    + (counts.unreadable == 1 ? " listed file" : " listed files")
-                    + " could not be read");
+            output.warning("WARNING: " + number(counts.unreadable)
+                           + (counts.unreadable == 1 ? " listed file" : " listed files")
+                           + " could not be read");
         if (counts.mismatched)
-            warning("WARNING: " + QByteArray::number(counts.mismatched)
-                    + (counts.mismatched == 1 ? " computed checksum" : " computed checksums")
-                    + " did NOT match");
+            output.warning("WARNING: " + number(counts.mismatched)
+                           + (counts.mismatched == 1 ? " computed checksum" : " computed checksums")
+                           + " did NOT match");
         if (options.ignoreMissing && !counts.matched)
-            warning(quotedList + ": no file was verified");
+            output.warning(quotedList + ": no file was verified");
     }
     return counts.matched && counts.mismatched == 0 && counts.unreadable == 0
         && (!options.strict || counts.misformatted == 0);
 }
 
-enum class Option { Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Help };
+namespace {
 
-struct LongOption
-{
-    const char *name;
-    Option option;
+enum Option { Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Help };
+
+const std::vector<OptionSpec> Specs = {
+    {"check", 'c', Check, false},   {"ignore-missing", 0, IgnoreMissing, false},
+    {"quiet", 0, Quiet, false},     {"status", 0, Status, false},
+    {"strict", 0, Strict, false},   {"warn", 'w', Warn, false},
+    {"jobs", 0, Jobs, true},        {"help", 0, Help, false},
 };
 
-constexpr LongOption LongOptions[] = {
-    {"check", Option::Check},   {"ignore-missing", Option::IgnoreMissing},
-    {"quiet", Option::Quiet},   {"status", Option::Status},
-    {"strict", Option::Strict}, {"warn", Option::Warn},
-    {"jobs", Option::Jobs},     {"help", Option::Help},
-};
-
-// The long option a name stands for: itself or, as GNU tools allow, an unambiguous
-// abbreviation. Empty with the candidates in `possible` when there is none or several.
-std::optional<Option> longOption(const QString &name, QByteArrayList &possible)
+// Of --quiet, --status and --warn the last one given counts.
+std::string apply(int option, const std::string &value, Options &all)
 {
-    for (const LongOption &entry : LongOptions) {
-        if (name == QLatin1String(entry.name))
-            return entry.option;
-    }
-    std::optional<Option> found;
-    for (const LongOption &entry : LongOptions) {
-        if (!name.isEmpty() && QLatin1String(entry.name).startsWith(name)) {
-            possible << "'--" + QByteArray(entry.name) + "'";
-            found = entry.option;
-        }
-    }
-    return possible.size() == 1 ? found : std::nullopt;
-}
-
-void apply(Option option, Options &options, bool &help)
-{
-    // Of --quiet, --status and --warn the last one given counts.
+    CheckOptions &options = all.check;
     switch (option) {
-    case Option::Check:
-    case Option::Jobs:
-        break;
-    case Option::IgnoreMissing:
+    case IgnoreMissing:
         options.ignoreMissing = true;
         break;
-    case Option::Quiet:
+    case Quiet:
         options.quiet = true;
         options.warn = options.status = false;
         break;
-    case Option::Status:
+    case Status:
         options.status = true;
         options.warn = options.quiet = false;
         break;
-    case Option::Strict:
+    case Strict:
         options.strict = true;
         break;
-    case Option::Warn:
+    case Warn:
         options.warn = true;
         options.quiet = options.status = false;
         break;
-    case Option::Help:
-        help = true;
+    case Help:
+        all.help = true;
+        break;
+    case Jobs:
+        if (!readNumber(value, options.jobs) || options.jobs < 1 || options.jobs > 1024)
+            return "invalid number of jobs: " + quoteForMessage(value) + " (from 1 to 1024)";
+        break;
+    default:
         break;
     }
-}
-
-// Empty when the arguments are fine; else the message for standard error.
-QByteArray parseOptions(const QStringList &arguments, Options &options, bool &help)
-{
-    bool onlyLists = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        const QByteArray text = argument.toLocal8Bit();
-        if (onlyLists || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
-            options.lists << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            onlyLists = true;
-            continue;
-        }
-        if (!argument.startsWith(QLatin1String("--"))) {
-            for (const QChar letter : argument.mid(1)) {
-                if (letter == QLatin1Char('c'))
-                    apply(Option::Check, options, help);
-                else if (letter == QLatin1Char('w'))
-                    apply(Option::Warn, options, help);
-                else
-                    return "invalid option -- '" + QString(letter).toLocal8Bit() + "'";
-            }
-            continue;
-        }
-
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
-        QByteArrayList possible;
-        const std::optional<Option> option = longOption(name, possible);
-        if (!option) {
-            if (possible.isEmpty())
-                return "unrecognized option '" + text + "'";
-            return "option '" + text + "' is ambiguous; possibilities: " + possible.join(' ');
-        }
-        if (*option != Option::Jobs) {
-            if (equals >= 0) {
-                for (const LongOption &entry : LongOptions) {
-                    if (entry.option == *option)
-                        return "option '--" + QByteArray(entry.name)
-                            + "' doesn't allow an argument";
-                }
-            }
-            apply(*option, options, help);
-            continue;
-        }
-
-        QString value;
-        if (equals >= 0)
-            value = argument.mid(equals + 1);
-        else if (i + 1 < arguments.size())
-            value = arguments.at(++i);
-        else
-            return "option '--jobs' requires an argument";
-        bool ok = false;
-        const int jobs = value.toInt(&ok);
-        if (!ok || jobs < 1 || jobs > 1024)
-            return "invalid number of jobs: " + quoteForMessage(value.toLocal8Bit())
-                + " (from 1 to 1024)";
-        options.jobs = jobs;
-    }
-    if (options.lists.isEmpty())
-        options.lists << QStringLiteral("-");
     return {};
 }
 
 } // namespace
 
-int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FILE *err)
 {
     Options options;
-    bool help = false;
-    const QByteArray problem = parseOptions(arguments, options, help);
-    if (!problem.isEmpty()) {
-        std::fprintf(err, "%s: %s\nTry 'ksv --check --help' for more information.\n", ProgramName,
-                     problem.constData());
+    const std::string problem = readOptions(
+        arguments, Specs,
+        [&options](int id, const std::string &value) { return apply(id, value, options); },
+        [&options](const std::string &list) { options.lists.push_back(list); });
+    if (!problem.empty()) {
+        std::fprintf(err, "ksv: %s\nTry 'ksv --check --help' for more information.\n",
+                     problem.c_str());
         return 1;
     }
-    if (help) {
+    if (options.help) {
         std::fputs(Usage, out);
         std::fflush(out);
         return 0;
     }
+    if (options.lists.empty())
+        options.lists.push_back("-");
 
-    Runner runner(options, out, err);
+    ModeOutput output(out, err);
+    ListCheck check(options.check, output);
     bool allGood = true;
-    for (const QString &list : std::as_const(options.lists))
-        allGood = runner.checkList(list) && allGood;
-    // A verdict that never reached its reader is no success.
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        std::fprintf(err, "%s: write error\n", ProgramName);
-        return 1;
-    }
-    return allGood ? 0 : 1;
+    for (const std::string &list : options.lists)
+        allGood = check.checkList(list) && allGood;
+    return output.finish(allGood ? 0 : 1);
 }
 
 } // namespace checklist

@@ -16,14 +16,19 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The bytes from pos up to the end or the first NUL, as a C string would end there.
-QByteArray textFrom(const QByteArray &line, qsizetype pos, qsizetype end)
+char lowered(char c)
 {
-    const qsizetype nul = line.indexOf('\0', pos);
-    return line.mid(pos, (nul < 0 || nul > end ? end : nul) - pos);
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-bool allHex(const QByteArray &text)
+// The bytes from pos up to end or the first NUL, as a C string would end there.
+std::string textFrom(std::string_view line, std::size_t pos, std::size_t end)
+{
+    const std::size_t nul = line.find('\0', pos);
+    return std::string(line.substr(pos, (nul == std::string_view::npos || nul > end ? end : nul) - pos));
+}
+
+bool allHex(std::string_view text)
 {
     for (char c : text) {
         if (!isHexDigit(c))
@@ -34,43 +39,45 @@ bool allHex(const QByteArray &text)
 
 } // namespace
 
-int algorithmFromListName(const QString &fileName)
+int algorithmFromListName(std::string_view fileName)
 {
-    const QString name = fileName.toLower();
+    std::string name(fileName);
+    for (char &c : name)
+        c = lowered(c);
     // The longest word wins, so that "sha1" cannot claim a name that a longer word
     // starting the same way names; of two as long, the later row.
     const AlgorithmInfo *found = nullptr;
     for (const AlgorithmInfo &info : Algorithms) {
-        if (name.contains(QLatin1String(info.word.data(), qsizetype(info.word.size())))
+        if (name.find(info.word) != std::string::npos
             && (!found || info.word.size() >= found->word.size()))
             found = &info;
     }
     return found ? found->algorithm : -1;
 }
 
-std::optional<QByteArray> unescapeName(const QByteArray &escaped)
+std::optional<std::string> unescapeName(std::string_view escaped)
 {
-    QByteArray name;
+    std::string name;
     name.reserve(escaped.size());
-    for (qsizetype i = 0; i < escaped.size(); ++i) {
-        const char c = escaped.at(i);
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
         if (c == '\0')
             return std::nullopt;
         if (c != '\\') {
-            name.append(c);
+            name += c;
             continue;
         }
         if (++i == escaped.size())
             return std::nullopt;
-        switch (escaped.at(i)) {
+        switch (escaped[i]) {
         case 'n':
-            name.append('\n');
+            name += '\n';
             break;
         case 'r':
-            name.append('\r');
+            name += '\r';
             break;
         case '\\':
-            name.append('\\');
+            name += '\\';
             break;
         default:
             return std::nullopt;
@@ -79,120 +86,118 @@ std::optional<QByteArray> unescapeName(const QByteArray &escaped)
     return name;
 }
 
-bool nameNeedsEscape(const QByteArray &name)
+bool nameNeedsEscape(std::string_view name)
 {
-    return name.contains('\n');
+    return name.find('\n') != std::string_view::npos;
 }
 
-QByteArray escapeName(const QByteArray &name)
+std::string escapeName(std::string_view name)
 {
-    QByteArray out;
+    std::string out;
     out.reserve(name.size() + 8);
     for (char c : name) {
         if (c == '\\')
-            out.append("\\\\");
+            out += "\\\\";
         else if (c == '\n')
-            out.append("\\n");
+            out += "\\n";
         else
-            out.append(c);
+            out += c;
     }
     return out;
 }
 
-std::optional<ChecksumLine> ChecksumLineParser::parse(const QByteArray &line)
+std::optional<ChecksumLine> ChecksumLineParser::parse(std::string_view line)
 {
-    const qsizetype size = line.size();
-    qsizetype i = 0;
-    while (i < size && isBlank(line.at(i)))
+    const std::size_t size = line.size();
+    std::size_t i = 0;
+    while (i < size && isBlank(line[i]))
         ++i;
     bool escaped = false;
-    if (i < size && line.at(i) == '\\') {
+    if (i < size && line[i] == '\\') {
         ++i;
         escaped = true;
     }
 
     for (const AlgorithmInfo &info : Algorithms) {
-        const qsizetype tagLength = qsizetype(info.tag.size());
-        if (!QByteArrayView(line.constData() + i, size - i).startsWith(QByteArrayView(info.tag)))
+        if (line.substr(i, info.tag.size()) != info.tag)
             continue;
-        qsizetype pos = i + tagLength;
-        if (pos < size && line.at(pos) == ' ')
+        std::size_t pos = i + info.tag.size();
+        if (pos < size && line[pos] == ' ')
             ++pos;
-        if (pos < size && line.at(pos) == '(')
+        if (pos < size && line[pos] == '(')
             return parseTagged(line, pos + 1, info.algorithm, escaped);
         return std::nullopt;
     }
 
-    qsizetype digits = 0;
-    while (i + digits < size && isHexDigit(line.at(i + digits))
-           && std::size_t(digits) <= longestHexDigits())
+    std::size_t digits = 0;
+    while (i + digits < size && isHexDigit(line[i + digits]) && digits <= longestHexDigits())
         ++digits;
-    const int algorithm = algorithmForHexLength(std::size_t(digits));
+    const int algorithm = algorithmForHexLength(digits);
     // A digest, one blank, and a name of at least one byte.
     if (algorithm < 0 || size - i < digits + 2)
         return std::nullopt;
 
     ChecksumLine result;
     result.algorithm = algorithm;
-    result.hex = line.mid(i, digits);
+    result.hex = std::string(line.substr(i, digits));
     i += digits;
-    if (!isBlank(line.at(i)))
+    if (!isBlank(line[i]))
         return std::nullopt;
     ++i;
 
     // "HEX NAME" with one blank, as BSD's md5 -r writes it. A list sticks to one form,
     // so that a renamed file with a leading blank cannot pass for the other.
-    if (size - i == 1 || (line.at(i) != ' ' && line.at(i) != '*')) {
+    if (size - i == 1 || (line[i] != ' ' && line[i] != '*')) {
         if (layout == Layout::TwoBlanks)
             return std::nullopt;
         layout = Layout::OneBlank;
     } else if (layout != Layout::OneBlank) {
         layout = Layout::TwoBlanks;
-        result.binary = line.at(i) == '*';
+        result.binary = line[i] == '*';
         ++i;
     }
 
     if (escaped) {
-        std::optional<QByteArray> name = unescapeName(line.mid(i));
+        std::optional<std::string> name = unescapeName(line.substr(i));
         if (!name)
             return std::nullopt;
-        result.name = *name;
+        result.name = std::move(*name);
     } else {
         result.name = textFrom(line, i, size);
     }
     return result;
 }
 
-std::optional<ChecksumLine> ChecksumLineParser::parseTagged(const QByteArray &line, qsizetype pos,
+std::optional<ChecksumLine> ChecksumLineParser::parseTagged(std::string_view line, std::size_t pos,
                                                             int algorithm, bool escaped) const
 {
     // The name runs to the last ")", so names holding ")" work.
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < pos)
+    const std::size_t close = line.rfind(')');
+    if (close == std::string_view::npos || close < pos)
         return std::nullopt;
 
     ChecksumLine result;
     result.algorithm = algorithm;
     result.binary = false;
     if (escaped) {
-        std::optional<QByteArray> name = unescapeName(line.mid(pos, close - pos));
+        std::optional<std::string> name = unescapeName(line.substr(pos, close - pos));
         if (!name)
             return std::nullopt;
-        result.name = *name;
+        result.name = std::move(*name);
     } else {
         result.name = textFrom(line, pos, close);
     }
 
-    qsizetype i = close + 1;
-    while (i < line.size() && isBlank(line.at(i)))
+    std::size_t i = close + 1;
+    while (i < line.size() && isBlank(line[i]))
         ++i;
-    if (i >= line.size() || line.at(i) != '=')
+    if (i >= line.size() || line[i] != '=')
         return std::nullopt;
     ++i;
-    while (i < line.size() && isBlank(line.at(i)))
+    while (i < line.size() && isBlank(line[i]))
         ++i;
     result.hex = textFrom(line, i, line.size());
-    if (!allHex(result.hex) || algorithmForHexLength(std::size_t(result.hex.size())) != algorithm)
+    if (!allHex(result.hex) || algorithmForHexLength(result.hex.size()) != algorithm)
         return std::nullopt;
     return result;
 }

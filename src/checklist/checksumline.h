@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace checklist {
 
@@ -12,28 +11,29 @@ struct ChecksumLine
 {
     int algorithm = 0;
     // The expected digest as written, in either letter case.
-    QByteArray hex;
+    std::string hex;
     // The file's name as raw bytes, escapes already undone.
-    QByteArray name;
+    std::string name;
     bool binary = false;
 };
 
 // The algorithm a list's file name names ("SHA256SUMS", "x.md5") by its word in
 // hashalgorithm.h, in any letter case; -1 for none.
-int algorithmFromListName(const QString &fileName);
+int algorithmFromListName(std::string_view fileName);
 
 // Reads the lines the coreutils digest tools write for every algorithm of hashalgorithm.h:
 // "HEX  NAME", "HEX *NAME", the same with a leading backslash for escaped names, and the
-// BSD tag form "TAG (NAME) = HEX". It keeps state: once a list uses the one-blank form "HEX NAME" the
-// two-blank form reads its second blank as part of the name, and the other way round.
+// BSD tag form "TAG (NAME) = HEX". It keeps state: once a list uses the one-blank form
+// "HEX NAME" the two-blank form reads its second blank as part of the name, and the other
+// way round.
 class ChecksumLineParser
 {
 public:
     // line without its line end; empty result for an improperly formatted line.
-    std::optional<ChecksumLine> parse(const QByteArray &line);
+    std::optional<ChecksumLine> parse(std::string_view line);
 
 private:
-    std::optional<ChecksumLine> parseTagged(const QByteArray &line, qsizetype pos, int algorithm,
+    std::optional<ChecksumLine> parseTagged(std::string_view line, std::size_t pos, int algorithm,
                                             bool escaped) const;
 
     enum class Layout { Unknown, TwoBlanks, OneBlank };
@@ -42,12 +42,12 @@ private:
 
 // Undoes the escapes of a name: \\, \n and \r. Empty result for any other escape, a
 // trailing backslash or a NUL byte.
-std::optional<QByteArray> unescapeName(const QByteArray &escaped);
+std::optional<std::string> unescapeName(std::string_view escaped);
 
 // True where a name printed as it is would break the one-line-per-file output: it holds a
 // line break.
-bool nameNeedsEscape(const QByteArray &name);
+bool nameNeedsEscape(std::string_view name);
 // The name with backslashes and line breaks escaped, for the escaped form of a line.
-QByteArray escapeName(const QByteArray &name);
+std::string escapeName(std::string_view name);
 
 } // namespace checklist

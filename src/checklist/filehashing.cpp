@@ -1,11 +1,7 @@
 #include "filehashing.h"
 
-#include "filechecksum.h"
-#include "nativetext.h"
+#include "checksumstream.h"
 #include "platform.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -14,45 +10,51 @@ namespace checklist {
 
 namespace {
 
-// The system's wording of why the file cannot be read, as a second open reports it.
-QString unreadableReason(const QString &path)
+FileOutcome failure(FileOutcome::State state, int error)
 {
-    if (QFileInfo(path).isDir())
-        return QString::fromLocal8Bit(std::strerror(EISDIR));
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
-        return probe.errorString();
-    return QString::fromLocal8Bit(std::strerror(EIO));
+    FileOutcome outcome;
+    outcome.state = state;
+    outcome.reason = std::strerror(error);
+    return outcome;
 }
 
 } // namespace
 
-FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel,
-                     std::atomic<qint64> *progress)
+FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<bool> &cancel,
+                     std::atomic<long long> *bytesRead)
 {
+    const int descriptor = platform::openForReading(path);
+    if (descriptor < 0) {
+        const int error = errno;
+        // A dangling symbolic link counts as missing, as its target is.
+        return failure(error == ENOENT ? FileOutcome::State::Missing
+                                       : FileOutcome::State::Unreadable,
+                       error);
+    }
     FileOutcome outcome;
-    qint64 bytesRead = 0;
+    int readError = 0;
     try {
-        // By the bytes the list gave, UTF-8 or not; a file left closed fails to open.
-        QFile file;
-        nativetext::openForReading(file, path, QIODevice::Unbuffered);
-        outcome.checksum = fileChecksum(algorithm, file, [&](qint64 total) {
-            bytesRead = total;
-            if (progress)
-                progress->store(total, std::memory_order_relaxed);
-            return !cancel.load(std::memory_order_relaxed);
-        });
+        outcome.checksum = streamChecksum(
+            algorithm,
+            [descriptor, &readError](char *buffer, long long size) {
+                const long long n = platform::readFile(descriptor, buffer, size);
+                if (n < 0)
+                    readError = errno;
+                return n;
+            },
+            [&outcome, &cancel, bytesRead](long long total) {
+                outcome.size = total;
+                if (bytesRead)
+                    bytesRead->store(total, std::memory_order_relaxed);
+                return !cancel.load(std::memory_order_relaxed);
+            });
         outcome.state = FileOutcome::State::Computed;
-        outcome.size = bytesRead;
     } catch (const ChecksumCancelled &) {
         outcome.state = FileOutcome::State::Cancelled;
-    } catch (...) {
-        // A dangling symbolic link counts as missing, as its target is.
-        const bool missing = !platform::pathExists(nativetext::toNative(path));
-        outcome.state = missing ? FileOutcome::State::Missing : FileOutcome::State::Unreadable;
-        outcome.reason = missing ? QString::fromLocal8Bit(std::strerror(ENOENT))
-                                 : unreadableReason(path);
+    } catch (const ChecksumReadFailed &) {
+        outcome = failure(FileOutcome::State::Unreadable, readError ? readError : EIO);
     }
+    platform::closeFile(descriptor);
     return outcome;
 }
 

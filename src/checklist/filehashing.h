@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <atomic>
+#include <string>
 
 namespace checklist {
 
@@ -19,15 +18,16 @@ struct FileOutcome
     };
 
     State state = State::Cancelled;
-    QString checksum;
-    qint64 size = 0;
+    std::string checksum;
+    long long size = 0;
     // Why it could not be read, as the system words it; empty when it was read.
-    QString reason;
+    std::string reason;
 };
 
-// Computes the checksum of the file at path; gives up soon after cancel turns true. Keeps
-// the bytes read so far in bytesRead, when given, for a progress display.
-FileOutcome hashFile(int algorithm, const QString &path, const std::atomic<bool> &cancel,
-                     std::atomic<qint64> *bytesRead = nullptr);
+// Computes the checksum of the file at path, in the system's own form; gives up soon after
+// cancel turns true. Keeps the bytes read so far in bytesRead, when given, for a progress
+// display. The reason for a failure is that of the open or the read that failed.
+FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<bool> &cancel,
+                     std::atomic<long long> *bytesRead = nullptr);
 
 } // namespace checklist

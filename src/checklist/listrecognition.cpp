@@ -1,14 +1,8 @@
 #include "listrecognition.h"
 
-#include "checksumline.h"
 #include "hashalgorithm.h"
-#include "linereader.h"
-#include "nativetext.h"
+#include "listreader.h"
 #include "platform.h"
-
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 
 namespace checklist {
 
@@ -16,57 +10,63 @@ namespace {
 
 // Enough lines to tell a list from other text without reading a large file.
 constexpr int LinesLookedAt = 3;
-constexpr qint64 PrefixRead = 4 * LineReader::MaximumLineLength;
+constexpr long long PrefixRead = 4 * ListReader::MaximumLineLength;
+
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    for (char &c : lower)
+        c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return lower;
+}
+
+bool endsWith(const std::string &name, std::string_view suffix)
+{
+    return name.size() > suffix.size()
+        && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
 
 } // namespace
 
-bool hasChecksumListName(const QString &fileName)
+bool hasChecksumListName(std::string_view fileName)
 {
-    const QString name = fileName.toLower();
-    const auto endsWith = [&name](const QString &suffix) {
-        return name.endsWith(suffix) && name.size() > suffix.size();
-    };
+    const std::string name = lowered(fileName);
     for (const AlgorithmInfo &info : Algorithms) {
-        if (endsWith(QLatin1Char('.') + QString::fromLatin1(info.word)))
+        if (endsWith(name, '.' + std::string(info.word)))
             return true;
     }
-    return endsWith(QStringLiteral("sums")) || name == QLatin1String("checksum");
+    return endsWith(name, "sums") || name == "checksum";
 }
 
-bool isChecksumList(const QString &path)
+bool isChecksumList(const std::string &path)
 {
-    const QFileInfo info(path);
-    if (platform::regularFileSize(nativetext::toNative(path)) < 0)
+    if (platform::regularFileSize(path) < 0)
         return false;
-    QFile file;
-    if (!nativetext::openForReading(file, path))
+    const int descriptor = platform::openForReading(path);
+    if (descriptor < 0)
         return false;
     // Only the start: a large file without line breaks (a disk image of zeros) must not be
     // read to its end to find where its first line stops.
-    QByteArray start = file.read(PrefixRead);
-    QBuffer prefix(&start);
-    prefix.open(QIODevice::ReadOnly);
-
-    const bool listName = hasChecksumListName(info.fileName());
-    ChecksumLineParser parser;
-    LineReader reader(prefix);
-    QByteArray line;
-    int looked = 0;
-    while (looked < LinesLookedAt) {
-        const LineReader::Result result = reader.next(line);
-        if (result == LineReader::Result::End)
+    long long left = PrefixRead;
+    ListReader reader([descriptor, &left](char *buffer, long long size) {
+        const long long n = left > 0 ? platform::readFile(descriptor, buffer, std::min(size, left)) : 0;
+        left -= n > 0 ? n : 0;
+        return n;
+    });
+    const bool listName = hasChecksumListName(path.substr(path.rfind('/') + 1));
+    ListLine line;
+    ListReader::Result result = ListReader::Result::End;
+    bool isList = false;
+    for (int looked = 0; looked < LinesLookedAt; ++looked) {
+        result = reader.next(line);
+        if (result != ListReader::Result::Line)
             break;
-        if (result != LineReader::Result::Line)
-            return false;
-        if (line.trimmed().isEmpty() || line.startsWith('#'))
-            continue;
-        ++looked;
-        if (!parser.parse(line))
-            return false;
-        if (listName)
-            return true;
+        isList = line.kind == ListLine::Kind::Entry;
+        if (!isList || listName)
+            break;
     }
-    return looked > 0;
+    platform::closeFile(descriptor);
+    return isList && result != ListReader::Result::ReadError;
 }
 
 } // namespace checklist

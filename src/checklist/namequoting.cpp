@@ -1,43 +1,64 @@
 #include "namequoting.h"
 
-#include <QChar>
-#include <QList>
-#include <QString>
+#include "nativebytes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace checklist {
 
 namespace {
 
+struct Range
+{
+    char32_t first;
+    char32_t last;
+};
+
+constexpr Range NotPrintable[] = {
+#include "nonprintable.inc"
+};
+
+// Whether a character from U+0080 on is printable, as the window's toolkit judges it.
+bool isPrintable(char32_t code)
+{
+    const Range *after = std::upper_bound(std::begin(NotPrintable), std::end(NotPrintable), code,
+                                          [](char32_t c, const Range &range) { return c < range.first; });
+    return after == std::begin(NotPrintable) || code > (after - 1)->last;
+}
+
 // One character of the name: a printable UTF-8 sequence, or a single byte.
 struct Unit
 {
-    qsizetype start;
-    qsizetype length;
+    std::size_t start;
+    std::size_t length;
     bool printable;
 };
 
-std::vector<Unit> splitUnits(const QByteArray &name)
+char32_t decode(const unsigned char *p, std::size_t length)
 {
+    char32_t code = p[0] & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (p[i] & 0x3F);
+    return code;
+}
+
+std::vector<Unit> splitUnits(std::string_view name)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(name.data());
     std::vector<Unit> units;
-    qsizetype i = 0;
+    std::size_t i = 0;
     while (i < name.size()) {
-        const auto lead = static_cast<unsigned char>(name.at(i));
+        const unsigned char lead = bytes[i];
         if (lead < 0x80) {
             units.push_back({i, 1, lead >= 0x20 && lead < 0x7f});
             ++i;
             continue;
         }
-        const qsizetype length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-        bool printable = false;
-        if (length > 0 && i + length <= name.size()) {
-            const QString decoded = QString::fromUtf8(name.constData() + i, length);
-            const QList<uint> codes = decoded.toUcs4();
-            printable = codes.size() == 1 && codes.first() != QChar::ReplacementCharacter
-                && QChar::isPrint(char32_t(codes.first()));
-        }
-        if (printable) {
+        const std::size_t length = nativetext::sequenceLength(bytes + i, name.size() - i);
+        // A U+FFFD in a name stands for bytes lost on the way: it is quoted as bytes.
+        const char32_t code = length > 0 ? decode(bytes + i, length) : 0xFFFD;
+        if (code != 0xFFFD && isPrintable(code)) {
             units.push_back({i, length, true});
             i += length;
         } else {
@@ -48,7 +69,7 @@ std::vector<Unit> splitUnits(const QByteArray &name)
     return units;
 }
 
-QByteArray escapeByte(unsigned char c)
+std::string escapeByte(unsigned char c)
 {
     switch (c) {
     case '\a':
@@ -66,8 +87,8 @@ QByteArray escapeByte(unsigned char c)
     case '\v':
         return "\\v";
     default: {
-        char octal[5] = {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)),
-                         char('0' + (c & 7)), 0};
+        const char octal[5] = {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)),
+                               char('0' + (c & 7)), 0};
         return octal;
     }
     }
@@ -75,11 +96,10 @@ QByteArray escapeByte(unsigned char c)
 
 } // namespace
 
-QByteArray quoteForMessage(const QByteArray &name)
+std::string quoteForMessage(std::string_view name)
 {
-    if (name.isEmpty())
+    if (name.empty())
         return "''";
-
     const std::vector<Unit> units = splitUnits(name);
     bool quote = false;
     // Whether plain double quotes would do: nothing the shell expands inside them.
@@ -93,7 +113,7 @@ QByteArray quoteForMessage(const QByteArray &name)
         }
         if (unit.length > 1)
             continue;
-        switch (name.at(unit.start)) {
+        switch (name[unit.start]) {
         case ' ':
         case ':':
             quote = true;
@@ -142,27 +162,27 @@ QByteArray quoteForMessage(const QByteArray &name)
     }
 
     if (!quote)
-        return name;
+        return std::string(name);
     if (singleQuote && doubleQuotesDo)
-        return '"' + name + '"';
+        return '"' + std::string(name) + '"';
 
-    QByteArray out = "'";
+    std::string out = "'";
     bool inEscape = false;
     for (const Unit &unit : units) {
         if (!unit.printable) {
             if (!inEscape)
                 out += "'$'";
             inEscape = true;
-            out += escapeByte(static_cast<unsigned char>(name.at(unit.start)));
+            out += escapeByte(static_cast<unsigned char>(name[unit.start]));
             continue;
         }
         if (inEscape)
             out += "''";
         inEscape = false;
-        if (unit.length == 1 && name.at(unit.start) == '\'')
+        if (unit.length == 1 && name[unit.start] == '\'')
             out += "'\\''";
         else
-            out += name.mid(unit.start, unit.length);
+            out += name.substr(unit.start, unit.length);
     }
     out += '\'';
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
+#include <string_view>
 
 namespace checklist {
 
@@ -8,6 +9,6 @@ namespace checklist {
 // else in shell quotes that paste back into a shell as the same bytes (control bytes and
 // bytes that are not UTF-8 as $'\ooo'). Colons are quoted too, as they separate the
 // message's parts.
-QByteArray quoteForMessage(const QByteArray &name);
+std::string quoteForMessage(std::string_view name);
 
 } // namespace checklist

@@ -1,25 +1,24 @@
 #include "verifierpool.h"
 
-#include "nativetext.h"
 #include "platform.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace checklist {
 
-int defaultWorkerCount(int requested, const QString &sample)
+int defaultWorkerCount(int requested, const std::string &sample)
 {
     if (requested > 0)
         return requested;
-    const QFileInfo info(sample);
-    const QString existing = info.exists() ? info.absoluteFilePath() : info.absolutePath();
+    // A file not there yet lies where its folder does.
+    std::string existing = sample;
+    if (!platform::pathExists(existing)) {
+        const std::size_t slash = existing.rfind('/');
+        existing = slash == std::string::npos ? std::string(".") : existing.substr(0, slash + 1);
+    }
     // Virtual machines' disks report themselves rotational whatever lies beneath, and a
     // file just downloaded or checked is read from the cache anyway.
-    if (platform::isOnRotationalDisk(nativetext::toNative(existing))
-        && !platform::isFileStartCached(nativetext::toNative(info.absoluteFilePath())))
+    if (platform::isOnRotationalDisk(existing) && !platform::isFileStartCached(sample))
         return 1;
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
@@ -45,10 +44,10 @@ VerifierPool::~VerifierPool()
         thread.join();
 }
 
-void VerifierPool::submit(std::size_t ticket, int algorithm, const QString &path)
+void VerifierPool::submit(std::size_t ticket, int algorithm, std::string path)
 {
     const std::lock_guard<std::mutex> lock(mutex);
-    tasks.push_back({ticket, algorithm, path});
+    tasks.push_back({ticket, algorithm, std::move(path)});
     ++unannounced;
 }
 
@@ -133,19 +132,19 @@ OrderedVerifier::~OrderedVerifier()
     pool.reset();
 }
 
-void OrderedVerifier::push(int algorithm, const QString &path)
+void OrderedVerifier::push(int algorithm, std::string path)
 {
     if (!pool) {
         Slot &slot = ring[pushed++ % ring.size()];
         slot.algorithm = algorithm;
-        slot.path = path;
+        slot.path = std::move(path);
         return;
     }
     {
         const std::lock_guard<std::mutex> lock(mutex);
         ring[pushed % ring.size()].done = false;
     }
-    pool->submit(pushed++, algorithm, path);
+    pool->submit(pushed++, algorithm, std::move(path));
 }
 
 FileOutcome OrderedVerifier::takeFront()

@@ -2,8 +2,6 @@
 
 #include "filehashing.h"
 
-#include <QString>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,9 +19,10 @@ namespace checklist {
 // is positive, else one where the sample's data would come from a rotational disk
 // (parallel reads make it seek: the disk reports itself rotational and the file's first
 // block is not in the page cache), and one per core elsewhere.
-int defaultWorkerCount(int requested, const QString &sample);
+int defaultWorkerCount(int requested, const std::string &sample);
 
-// Hashes files on a fixed set of threads, one file per worker at a time.
+// Hashes files on a fixed set of threads, one file per worker at a time. Paths are in the
+// system's own form.
 class VerifierPool
 {
 public:
@@ -38,7 +38,7 @@ public:
 
     // Queues a file; wakeWorkers() sets what is queued going. Waking them once per batch
     // keeps a list of many small files from spending its time handing them over.
-    void submit(std::size_t ticket, int algorithm, const QString &path);
+    void submit(std::size_t ticket, int algorithm, std::string path);
     void wakeWorkers();
     // Drops the files not yet started; those being read stop and report Cancelled.
     void cancel();
@@ -47,7 +47,7 @@ public:
     struct Reading
     {
         std::size_t ticket;
-        qint64 bytesRead;
+        long long bytesRead;
     };
     // What the workers are reading now, for a progress display; a file that has just ended
     // may still be among them.
@@ -58,7 +58,7 @@ private:
     {
         std::size_t ticket;
         int algorithm;
-        QString path;
+        std::string path;
     };
 
     // One worker's file; on a cache line of its own, since it changes with every read.
@@ -66,7 +66,7 @@ private:
     {
         static constexpr std::size_t Idle = ~std::size_t(0);
         std::atomic<std::size_t> ticket{Idle};
-        std::atomic<qint64> bytesRead{0};
+        std::atomic<long long> bytesRead{0};
     };
 
     void work(WorkerState &state);
@@ -98,7 +98,7 @@ public:
     std::size_t pending() const { return pushed - taken; }
 
     // Call only while pending() < capacity().
-    void push(int algorithm, const QString &path);
+    void push(int algorithm, std::string path);
     // Sets the files pushed so far going and waits for the oldest still pending; call only
     // while pending() > 0.
     FileOutcome takeFront();
@@ -110,7 +110,7 @@ private:
         FileOutcome outcome;
         // What a sequential run reads when the slot's turn comes.
         int algorithm = 0;
-        QString path;
+        std::string path;
     };
 
     std::mutex mutex;

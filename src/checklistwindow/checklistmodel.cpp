@@ -3,6 +3,7 @@
 #include "checksumline.h"
 #include "datasize.h"
 #include "hashalgorithm.h"
+#include "nativebytes.h"
 #include "nativetext.h"
 
 #include <QFont>
@@ -16,8 +17,9 @@ namespace {
 QString displayName(const QByteArray &name)
 {
     // A line break in a name would break the row; show it as the list writes it.
-    const QByteArray shown = checklist::nameNeedsEscape(name) ? checklist::escapeName(name) : name;
-    return nativetext::forDisplay(nativetext::fromNative(shown.toStdString()));
+    const std::string bytes = name.toStdString();
+    const std::string shown = checklist::nameNeedsEscape(bytes) ? checklist::escapeName(bytes) : bytes;
+    return QString::fromStdString(nativetext::displayBytes(shown));
 }
 
 } // namespace

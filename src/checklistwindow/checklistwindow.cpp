@@ -1,9 +1,9 @@
 #include "checklistwindow.h"
 #include "ui_checklistwindow.h"
 
-#include "checksumsmatch.h"
 #include "datasize.h"
 #include "hashalgorithm.h"
+#include "hexmatch.h"
 #include "listloader.h"
 #include "nativetext.h"
 #include "problemsfilter.h"
@@ -201,7 +201,7 @@ std::vector<ChecklistModel::Result> ChecklistWindow::takeResults()
         switch (outcome.state) {
         case checklist::FileOutcome::State::Computed:
             results.push_back({row,
-                               checksumsMatch(outcome.checksum, QString::fromLatin1(entry.hex()))
+                               checksumsMatch(outcome.checksum, entry.hex().toStdString())
                                    ? Verdict::Valid
                                    : Verdict::Invalid,
                                outcome.size, QString()});
@@ -210,7 +210,8 @@ std::vector<ChecklistModel::Result> ChecklistWindow::takeResults()
             results.push_back({row, Verdict::Missing, -1, QString()});
             break;
         case checklist::FileOutcome::State::Unreadable:
-            results.push_back({row, Verdict::Unreadable, -1, outcome.reason});
+            results.push_back(
+                {row, Verdict::Unreadable, -1, QString::fromLocal8Bit(outcome.reason)});
             break;
         case checklist::FileOutcome::State::Cancelled:
             continue;
@@ -226,7 +227,8 @@ void ChecklistWindow::feedWorkers()
     if (!running || nextRow >= rows)
         return;
     if (!pool) {
-        const int workers = checklist::defaultWorkerCount(0, model->filePath(nextRow));
+        const int workers = checklist::defaultWorkerCount(
+            0, nativetext::toNative(model->filePath(nextRow)));
         pool = std::make_unique<checklist::VerifierPool>(
             workers, [this](std::size_t row, const checklist::FileOutcome &outcome) {
                 // On a worker: the window takes the outcome with the next batch, or at
@@ -251,7 +253,8 @@ void ChecklistWindow::feedWorkers()
         if (entry.verdict != Verdict::Waiting)
             continue;
         ++inFlight;
-        pool->submit(std::size_t(nextRow), entry.algorithm, model->filePath(nextRow));
+        pool->submit(std::size_t(nextRow), entry.algorithm,
+                     nativetext::toNative(model->filePath(nextRow)));
         ++handed;
     }
     if (handed)

@@ -1,11 +1,10 @@
 #include "listloader.h"
 
 #include "checksumline.h"
-#include "linereader.h"
+#include "listreader.h"
 #include "nativetext.h"
 #include "platform.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,7 +15,7 @@ namespace {
 // Text blocks of this size hold many lines each; a line longer than the reader's limit
 // never reaches them.
 constexpr std::size_t BlockSize = 64 * 1024;
-static_assert(BlockSize > checklist::LineReader::MaximumLineLength + 256);
+static_assert(BlockSize > checklist::ListReader::MaximumLineLength + 256);
 
 // The first lines go to the window at once, so that the workers start; later ones in
 // larger batches.
@@ -28,24 +27,20 @@ enum class ReadEnd { End, ReadError, Stopped };
 // Each line of the list in turn, until stop turns true: visit gets the entry, or null for
 // a line that is not understood.
 template<typename Visit>
-ReadEnd forEachLine(QIODevice &file, const std::atomic<bool> &stop, Visit visit)
+ReadEnd forEachLine(int descriptor, const std::atomic<bool> &stop, Visit visit)
 {
-    checklist::ChecksumLineParser parser;
-    checklist::LineReader reader(file);
-    QByteArray line;
+    checklist::ListReader reader(checklist::descriptorRead(descriptor));
+    checklist::ListLine line;
     while (!stop.load(std::memory_order_relaxed)) {
-        const checklist::LineReader::Result result = reader.next(line);
-        if (result == checklist::LineReader::Result::End)
+        switch (reader.next(line)) {
+        case checklist::ListReader::Result::End:
             return ReadEnd::End;
-        if (result == checklist::LineReader::Result::ReadError)
+        case checklist::ListReader::Result::ReadError:
             return ReadEnd::ReadError;
-        if (line.startsWith('#')
-            || (result == checklist::LineReader::Result::Line && line.isEmpty()))
-            continue;
-        std::optional<checklist::ChecksumLine> parsed;
-        if (result == checklist::LineReader::Result::Line)
-            parsed = parser.parse(line);
-        visit(parsed ? &*parsed : nullptr);
+        case checklist::ListReader::Result::Line:
+            visit(line.kind == checklist::ListLine::Kind::Entry ? &line.entry : nullptr);
+            break;
+        }
     }
     return ReadEnd::Stopped;
 }
@@ -97,16 +92,16 @@ void ListLoader::hand(ChecklistModel::Batch &batch, int &improper)
 
 void ListLoader::run(const QString &listPath)
 {
-    QFile file;
+    const int descriptor = platform::openForReading(nativetext::toNative(listPath));
     ReadEnd end = ReadEnd::ReadError;
     ChecklistModel::Batch batch;
     int improper = 0;
-    if (nativetext::openForReading(file, listPath)) {
+    if (descriptor >= 0) {
         const QDir folder = QFileInfo(listPath).absoluteDir();
         char *block = nullptr;
         std::size_t blockUsed = BlockSize;
         std::size_t batchSize = FirstBatch;
-        end = forEachLine(file, stopping, [&](const checklist::ChecksumLine *line) {
+        end = forEachLine(descriptor, stopping, [&](const checklist::ChecksumLine *line) {
             if (!line) {
                 ++improper;
                 return;
@@ -118,9 +113,8 @@ void ListLoader::run(const QString &listPath)
                 blockUsed = 0;
             }
             char *text = block + blockUsed;
-            std::memcpy(text, line->hex.constData(), std::size_t(line->hex.size()));
-            std::memcpy(text + line->hex.size(), line->name.constData(),
-                        std::size_t(line->name.size()));
+            std::memcpy(text, line->hex.data(), line->hex.size());
+            std::memcpy(text + line->hex.size(), line->name.data(), line->name.size());
             blockUsed += length;
 
             ChecklistModel::Entry entry;
@@ -131,7 +125,7 @@ void ListLoader::run(const QString &listPath)
             // One look at each file as the list is read gives the size to measure progress
             // by, and finds the streams, which are not opened at all.
             const std::string path = nativetext::toNative(
-                folder.filePath(nativetext::fromNative(line->name.toStdString())));
+                folder.filePath(nativetext::fromNative(line->name)));
             entry.size = platform::regularFileSize(path);
             if (entry.size < 0 && platform::isStream(path))
                 entry.verdict = ChecklistModel::Verdict::NotRegular;
@@ -143,6 +137,7 @@ void ListLoader::run(const QString &listPath)
                 batchSize = LaterBatch;
             }
         });
+        platform::closeFile(descriptor);
     }
     hand(batch, improper);
     readFailed = end == ReadEnd::ReadError;

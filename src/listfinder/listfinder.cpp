@@ -1,7 +1,7 @@
 #include "listfinder.h"
 
-#include "checksumline.h"
 #include "hashalgorithm.h"
+#include "listreader.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -63,25 +63,11 @@ struct Evidence
 void collectEntries(const std::string &content, std::string_view fileName, std::size_t list,
                     Evidence &evidence)
 {
-    checklist::ChecksumLineParser parser;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos)
-            end = content.size();
-        std::size_t length = end - start;
-        if (length > 0 && content[start + length - 1] == '\r')
-            --length;
-        const std::string_view line(content.data() + start, length);
-        start = end + 1;
-        if (line.empty() || line.front() == '#')
-            continue;
-        const auto entry = parser.parse(QByteArray(line.data(), qsizetype(line.size())));
-        if (entry
-            && entryNamesFile(std::string_view(entry->name.constData(),
-                                               std::size_t(entry->name.size())),
-                              fileName))
-            evidence.add(entry->algorithm, entry->hex.toStdString(), list);
+    checklist::ListReader reader(checklist::textRead(content));
+    checklist::ListLine line;
+    while (reader.next(line) == checklist::ListReader::Result::Line) {
+        if (line.kind == checklist::ListLine::Kind::Entry && entryNamesFile(line.entry.name, fileName))
+            evidence.add(line.entry.algorithm, line.entry.hex, list);
     }
 }
 

@@ -176,7 +176,8 @@ void MainWindow::calculateChecksum(const QString &path)
     }
     // A checksum list, however it arrives, is verified in a window of its own. A stream is
     // not looked into: reading it could wait for ever.
-    if (!platform::isStream(nativetext::toNative(path)) && checklist::isChecksumList(path)) {
+    if (!platform::isStream(nativetext::toNative(path))
+        && checklist::isChecksumList(nativetext::toNative(path))) {
         ChecklistWindow::openList(path, this);
         return;
     }

@@ -69,8 +69,8 @@ QStringView lineAround(const QString &text, const Run &run)
 QString nameOnLine(QStringView line, QStringView checksum)
 {
     checklist::ChecksumLineParser parser;
-    if (const auto entry = parser.parse(line.toUtf8()))
-        return QString::fromUtf8(entry->name);
+    if (const auto entry = parser.parse(line.toUtf8().toStdString()))
+        return QString::fromStdString(entry->name);
     qsizetype i = 0;
     while (i < line.size()) {
         while (i < line.size() && isSeparator(line[i]))

@@ -51,7 +51,8 @@ void installTerminationHandler(void (*handler)());
 // True when the path names an existing entry of any kind.
 bool pathExists(const std::string &path);
 
-// Opens a file, not a folder, for reading; the descriptor, or -1.
+// Opens a file, not a folder, for reading; the descriptor, or -1 with errno telling why
+// (EISDIR for a folder).
 int openForReading(const std::string &path);
 
 // True when something other than a regular file lies at path, the last component not
@@ -70,7 +71,7 @@ long long regularFileSize(const std::string &path);
 // left in place under POSIX. The path itself on failure.
 std::string absolutePath(const std::string &path);
 // Reads at most size bytes from a descriptor of openForReading, again when a signal cut
-// the read short: the number read, 0 at the end, negative on failure.
+// the read short: the number read, 0 at the end, negative with errno set on failure.
 long long readFile(int descriptor, char *buffer, long long size);
 // As readFile, at offset, and safe from several threads at once on one descriptor.
 long long readFileAt(int descriptor, char *buffer, long long size, long long offset);

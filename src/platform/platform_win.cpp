@@ -8,6 +8,7 @@
 #include <shlobj.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
@@ -208,9 +209,11 @@ bool pathExists(const std::string &path)
 int openForReading(const std::string &path)
 {
     const int fd = ::_wopen(fromUtf8(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-    struct _stat64 status;
+    struct _stat64 status = {};
     if (fd >= 0 && (::_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFDIR))) {
+        const int error = (status.st_mode & _S_IFDIR) ? EISDIR : errno;
         ::_close(fd);
+        errno = error;
         return -1;
     }
     return fd;

@@ -709,6 +709,14 @@ void TestKsvProcess::verdictsLoadNoQt_data()
     QTest::newRow("argument error") << QStringList{"/a", "md5", "/c", md5} << 255;
     QTest::newRow("not found") << QStringList{"/a", "md5", "/c", md5, "/f", "gone"} << 255;
     QTest::newRow("folder") << QStringList{"/a", "md5", "/c", md5, "/f", dir.path()} << 255;
+    // The list mode is plain C++ as well.
+    const QString list = dir.filePath(QStringLiteral("data/empty.md5"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(md5.toLatin1() + "  empty file.txt\n" + md5.toLatin1() + "  gone\n");
+    file.close();
+    QTest::newRow("list") << QStringList{"--check", "--ignore-missing", list} << 0;
+    QTest::newRow("list with a missing file") << QStringList{"-c", list} << 1;
 }
 
 // Every library the loader brings in, at start-up or later, as its own log names them.
@@ -755,34 +763,27 @@ void TestKsvProcess::commandLineEndsOnSignal()
 
 void TestKsvProcess::damagedLibrary_data()
 {
-    QTest::addColumn<QString>("library");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("percent");
-    for (const char *library : {"window", "list"}) {
-        for (int percent : {1, 10, 25, 50, 75, 99})
-            QTest::addRow("%s library, cut to %d %%", library, percent)
-                << library << "cut" << percent;
-        QTest::addRow("%s library, one byte short", library) << library << "one byte short" << 0;
-        QTest::addRow("%s library, only the ELF header", library) << library << "header" << 0;
-        QTest::addRow("%s library, empty", library) << library << "cut" << 0;
-        QTest::addRow("%s library, a FIFO", library) << library << "FIFO" << 0;
-        QTest::addRow("%s library, a folder", library) << library << "folder" << 0;
-    }
+    for (int percent : {1, 10, 25, 50, 75, 99})
+        QTest::addRow("cut to %d %%", percent) << "cut" << percent;
+    QTest::newRow("one byte short") << "one byte short" << 0;
+    QTest::newRow("only the ELF header") << "header" << 0;
+    QTest::newRow("empty") << "cut" << 0;
+    QTest::newRow("a FIFO") << "FIFO" << 0;
+    QTest::newRow("a folder") << "folder" << 0;
 }
 
 // A portable copy whose library was cut short by a full stick or a broken copy: the loader
 // would fault on the missing pages; the program says what is wrong instead.
 void TestKsvProcess::damagedLibrary()
 {
-    QFETCH(QString, library);
     QFETCH(QString, damage);
     QFETCH(int, percent);
     QTemporaryDir copy;
     QVERIFY(copy.isValid());
     QVERIFY(QFile::copy(QStringLiteral(KSV_PATH), copy.filePath(QStringLiteral("ksv"))));
-    const bool window = library == QLatin1String("window");
-    const QString original
-        = window ? QStringLiteral(GUI_LIBRARY_PATH) : QStringLiteral(CHECK_LIBRARY_PATH);
+    const QString original = QStringLiteral(GUI_LIBRARY_PATH);
     const QString path = copy.filePath(QFileInfo(original).fileName());
     if (damage == QLatin1String("FIFO")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -799,10 +800,6 @@ void TestKsvProcess::damagedLibrary()
         QVERIFY(cut.open(QIODevice::WriteOnly));
         QCOMPARE(cut.write(whole.left(size)), qint64(size));
     }
-    QFile list(copy.filePath(QStringLiteral("SUMS")));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.close();
-
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -812,13 +809,12 @@ void TestKsvProcess::damagedLibrary()
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     process.setProcessEnvironment(env);
-    process.start(copy.filePath(QStringLiteral("ksv")),
-                  window ? QStringList() : QStringList{"--check", list.fileName()});
+    process.start(copy.filePath(QStringLiteral("ksv")), QStringList());
     QVERIFY(process.waitForFinished(10000));
     const QString standardError = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 255);
-    const QString expected = QStringLiteral("ksv: cannot load the %1 library: %2: ").arg(library, path);
+    const QString expected = QStringLiteral("ksv: cannot load the window library: %1: ").arg(path);
     QVERIFY2(standardError.startsWith(expected), qPrintable(standardError));
 }
 

@@ -305,6 +305,11 @@ void TestCheckCommand::sameAsCoreutils_data()
     QTest::newRow("names with .. and absolute names")
         << md5 << QByteArrayList{"@../outside/file", "@" + QFile::encodeName(work) + "/abc"}
         << QStringList() << false;
+    QTest::newRow("NUL byte in a list on standard input")
+        << md5
+        << QByteArrayList{QByteArray("MD5 (abc") + '\0' + "x) = 900150983cd24fb0d6963f7d28e17f72",
+                          "@empty"}
+        << QStringList() << true;
     QTest::newRow("- named in a list on standard input")
         << md5 << QByteArrayList{"@abc", zero + "  -"} << QStringList() << true;
     QTest::newRow("missing list among others")

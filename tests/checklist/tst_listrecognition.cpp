@@ -1,5 +1,4 @@
 #include "listrecognition.h"
-#include "nativetext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,7 +43,7 @@ void TestListRecognition::listNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, isListName);
-    QCOMPARE(checklist::hasChecksumListName(name), isListName);
+    QCOMPARE(checklist::hasChecksumListName(name.toStdString()), isListName);
 }
 
 void TestListRecognition::contents_data()
@@ -85,15 +84,16 @@ void TestListRecognition::contents()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    QCOMPARE(checklist::isChecksumList(file.fileName()), isList);
+    QCOMPARE(checklist::isChecksumList(QFile::encodeName(file.fileName()).toStdString()), isList);
 }
 
 void TestListRecognition::notAFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(!checklist::isChecksumList(dir.path()));
-    QVERIFY(!checklist::isChecksumList(dir.filePath(QStringLiteral("missing.md5"))));
+    QVERIFY(!checklist::isChecksumList(QFile::encodeName(dir.path()).toStdString()));
+    QVERIFY(!checklist::isChecksumList(
+        QFile::encodeName(dir.filePath(QStringLiteral("missing.md5"))).toStdString()));
 }
 
 void TestListRecognition::nameThatIsNotUtf8()
@@ -106,7 +106,7 @@ void TestListRecognition::nameThatIsNotUtf8()
     const char line[] = "d41d8cd98f00b204e9800998ecf8427e  empty\n";
     QCOMPARE(::write(descriptor, line, sizeof line - 1), ssize_t(sizeof line - 1));
     ::close(descriptor);
-    const bool recognised = checklist::isChecksumList(nativetext::fromNative(path));
+    const bool recognised = checklist::isChecksumList(path);
     // QTemporaryDir removes by QString names, which cannot spell this one.
     ::unlink(path.c_str());
     QVERIFY(recognised);

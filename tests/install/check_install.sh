@@ -91,9 +91,7 @@ check_layout() {
 
     need readelf binutils
     local library=$prefix/lib/kestrune/libkestrune-gui.so paths
-    local list=$prefix/lib/kestrune/libkestrune-check.so
     [ -f "$library" ] || fail "no window library $library"
-    [ -f "$list" ] || fail "no list library $list"
     # The program finds its libraries beside itself, and nowhere else of ours.
     paths=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
     [ "$paths" = '$ORIGIN' ] || fail "installed program's run path is '$paths', expected \$ORIGIN"
@@ -171,8 +169,7 @@ check_withoutgui() {
     done
 
     # A shared library of that name that is not ours (ksv itself links no Qt, and so no zlib).
-    local check=$root/withoutgui/prefix/lib/kestrune/libkestrune-check.so
-    cp "$(ldd "$check" | sed -n 's/.*libz\.so\.1 => \([^ ]*\).*/\1/p')" \
+    cp "$(ldd "$prefix/lib/kestrune/libkestrune-gui.so" | sed -n 's/.*libz\.so\.1 => \([^ ]*\).*/\1/p')" \
         "$root/withoutgui/prefix/lib/kestrune/libkestrune-gui.so"
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$runs/home" \
@@ -181,14 +178,14 @@ check_withoutgui() {
     grep -q "^ksv: cannot load the window library: .*kestruneWindowLibrary" "$runs/stderr" \
         || fail "a foreign window library: $(cat "$runs/stderr")"
 
-    # The list mode has a library of its own; the verdicts need none of it either.
-    rm "$check"
-    expect_exit 0 "without the list library, right MD5" "$ksv" /a md5 /c "$md5" /f "$data"
+    # The list mode is part of the program itself.
+    rm "$root/withoutgui/prefix/lib/kestrune/libkestrune-gui.so"
+    printf '%s  %s\n' "$md5" "$data" >"$runs/list.md5"
     status=0
-    "$ksv" --check "$data" 2>"$runs/stderr" || status=$?
-    [ "$status" -eq 255 ] || fail "--check without the list library: exit status $status"
-    grep -q "^ksv: cannot load the list library: .*libkestrune-check.so" "$runs/stderr" \
-        || fail "--check without the list library: $(cat "$runs/stderr")"
+    "$ksv" --check "$runs/list.md5" >"$runs/stdout" 2>"$runs/stderr" || status=$?
+    [ "$status" -eq 0 ] || fail "--check without the window library: exit status $status"
+    [ "$(cat "$runs/stdout")" = "$data: OK" ] \
+        || fail "--check without the window library: $(cat "$runs/stdout" "$runs/stderr")"
 }
 
 check_commandline() {

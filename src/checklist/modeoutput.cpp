@@ -1,0 +1,49 @@
+#include "modeoutput.h"
+
+#include "checksumline.h"
+
+namespace checklist {
+
+namespace {
+
+const char ProgramName[] = "ksv";
+
+} // namespace
+
+ModeOutput::ModeOutput(std::FILE *output, std::FILE *errors)
+    : out(output)
+    , err(errors)
+{
+}
+
+void ModeOutput::warning(std::string_view text)
+{
+    std::fflush(out);
+    std::fprintf(err, "%s: %.*s\n", ProgramName, int(text.size()), text.data());
+}
+
+void ModeOutput::print(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+void ModeOutput::printName(std::string_view name)
+{
+    if (nameNeedsEscape(name)) {
+        std::fputc('\\', out);
+        print(escapeName(name));
+    } else {
+        print(name);
+    }
+}
+
+int ModeOutput::finish(int status)
+{
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(err, "%s: write error\n", ProgramName);
+        return 1;
+    }
+    return status;
+}
+
+} // namespace checklist

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace checklist {
+
+// The two streams of a command-line mode, written as the coreutils tools write theirs.
+class ModeOutput
+{
+public:
+    ModeOutput(std::FILE *out, std::FILE *err);
+
+    // "ksv: TEXT" on standard error, after what standard output holds so far, as the
+    // lines were read in that order.
+    void warning(std::string_view text);
+    // A file's name on standard output: escaped, with a leading backslash, where it holds
+    // a line break.
+    void printName(std::string_view name);
+    void print(std::string_view text);
+
+    // The exit status once all is written: 1 when standard output could not be written
+    // (a verdict that never reached its reader is no success), else status.
+    int finish(int status);
+
+    std::FILE *const out;
+    std::FILE *const err;
+};
+
+} // namespace checklist

@@ -1,0 +1,128 @@
+#include "optionparser.h"
+
+#include "nativebytes.h"
+
+#include <climits>
+#include <cstring>
+
+namespace checklist {
+
+namespace {
+
+// The option a long name stands for: itself or an unambiguous abbreviation. Null with the
+// candidates in possible when there is none or several.
+const OptionSpec *longOption(const std::string &name, const std::vector<OptionSpec> &specs,
+                             std::string &possible)
+{
+    for (const OptionSpec &spec : specs) {
+        if (name == spec.name)
+            return &spec;
+    }
+    const OptionSpec *found = nullptr;
+    int candidates = 0;
+    for (const OptionSpec &spec : specs) {
+        if (!name.empty() && std::strncmp(spec.name, name.c_str(), name.size()) == 0) {
+            possible += std::string(candidates++ ? " " : "") + "'--" + spec.name + "'";
+            found = &spec;
+        }
+    }
+    return candidates == 1 ? found : nullptr;
+}
+
+} // namespace
+
+bool readNumber(const std::string &text, int &number)
+{
+    const char *blanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return false;
+    const std::size_t last = text.find_last_not_of(blanks);
+    std::size_t i = first;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    if (i > last)
+        return false;
+    long long value = 0;
+    for (; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    value = negative ? -value : value;
+    if (value > INT_MAX || value < INT_MIN)
+        return false;
+    number = int(value);
+    return true;
+}
+
+std::string readOptions(const std::vector<std::string> &arguments,
+                        const std::vector<OptionSpec> &specs,
+                        const std::function<std::string(int id, const std::string &value)> &take,
+                        const std::function<void(const std::string &operand)> &operand)
+{
+    bool onlyOperands = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (onlyOperands || argument == "-" || argument.empty() || argument[0] != '-') {
+            operand(argument);
+            continue;
+        }
+        if (argument == "--") {
+            onlyOperands = true;
+            continue;
+        }
+        if (argument[1] != '-') {
+            const auto *bytes = reinterpret_cast<const unsigned char *>(argument.data());
+            for (std::size_t at = 1; at < argument.size();) {
+                const OptionSpec *found = nullptr;
+                for (const OptionSpec &spec : specs) {
+                    if (spec.letter != 0 && spec.letter == argument[at])
+                        found = &spec;
+                }
+                if (!found) {
+                    // The whole character, where the byte starts one.
+                    const std::size_t length = std::max<std::size_t>(
+                        1, nativetext::sequenceLength(bytes + at, argument.size() - at));
+                    return "invalid option -- '" + argument.substr(at, length) + "'";
+                }
+                const std::string problem = take(found->id, {});
+                if (!problem.empty())
+                    return problem;
+                ++at;
+            }
+            continue;
+        }
+
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos
+                                                                                : equals - 2);
+        std::string possible;
+        const OptionSpec *spec = longOption(name, specs, possible);
+        if (!spec) {
+            if (possible.empty())
+                return "unrecognized option '" + argument + "'";
+            return "option '" + argument + "' is ambiguous; possibilities: " + possible;
+        }
+        std::string value;
+        if (!spec->takesValue) {
+            if (equals != std::string::npos)
+                return "option '--" + std::string(spec->name) + "' doesn't allow an argument";
+        } else if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return "option '--" + std::string(spec->name) + "' requires an argument";
+        }
+        const std::string problem = take(spec->id, value);
+        if (!problem.empty())
+            return problem;
+    }
+    return {};
+}
+
+} // namespace checklist

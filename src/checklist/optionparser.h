@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace checklist {
+
+struct OptionSpec
+{
+    // The long name, without "--".
+    const char *name;
+    // The short switch, 0 for none; short switches take no value.
+    char letter;
+    int id;
+    bool takesValue;
+};
+
+// Reads arguments as GNU tools do, for the modes of the command line: long options or
+// unambiguous abbreviations of them, their values as "--name=value" or "--name value",
+// clusters of short switches, "--" ending the options; "-" and every argument that is not
+// an option are operands. Hands each option in turn to take and each operand to operand.
+// Stops at the first problem and returns its message as md5sum words it (or what take
+// returned); empty when all went well.
+std::string readOptions(const std::vector<std::string> &arguments,
+                        const std::vector<OptionSpec> &specs,
+                        const std::function<std::string(int id, const std::string &value)> &take,
+                        const std::function<void(const std::string &operand)> &operand);
+
+// The number of an option's value as the toolkit reads one: ASCII blanks around it allowed,
+// a sign, decimal digits; false for anything else or a number out of int's range.
+bool readNumber(const std::string &text, int &number);
+
+} // namespace checklist
