@@ -110,6 +110,10 @@
         <source>No program is set to open folders</source>
         <translation>Pro otevírání složek není nastaven žádný program</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>

@@ -110,6 +110,10 @@
         <source>No program is set to open folders</source>
         <translation>Aucun programme n’est défini pour ouvrir les dossiers</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>

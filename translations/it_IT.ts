@@ -110,6 +110,10 @@
         <source>No program is set to open folders</source>
         <translation>Nessun programma è impostato per aprire le cartelle</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -367,11 +371,11 @@
     </message>
     <message>
         <source>The file&apos;s checksum is in the pasted list, on the line for %1</source>
-        <translation>Il checksum del file è nell'elenco incollato, alla riga di %1</translation>
+        <translation>Il checksum del file è nell&apos;elenco incollato, alla riga di %1</translation>
     </message>
     <message>
         <source>No line of the pasted list names this file, and none matches it</source>
-        <translation>Nessuna riga dell'elenco incollato nomina questo file e nessuna corrisponde</translation>
+        <translation>Nessuna riga dell&apos;elenco incollato nomina questo file e nessuna corrisponde</translation>
     </message>
     <message>
         <source>The checksum lists beside this file disagree</source>

@@ -110,6 +110,10 @@
         <source>No program is set to open folders</source>
         <translation>フォルダーを開くプログラムが設定されていません</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>

@@ -110,6 +110,10 @@
         <source>No program is set to open folders</source>
         <translation>Er is geen programma ingesteld om mappen te openen</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>

@@ -110,6 +110,10 @@
         <source>No program is set to open folders</source>
         <translation>Inget program är inställt för att öppna mappar</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>

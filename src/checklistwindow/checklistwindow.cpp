@@ -276,11 +276,16 @@ void ChecklistWindow::showProgress()
     }
     const QLocale here = locale();
     const qint64 elapsed = running ? clock.elapsed() : runMs;
-    ui->labelProgress->setText(tr("%1 of %2 (%3 MB/s)")
-                                   .arg(datasize::text(here, bytesShown),
-                                        datasize::text(here, total),
-                                        datasize::megabytesPerSecond(here, bytesShown,
-                                                                     std::max<qint64>(1, elapsed))));
+    const QString read = datasize::text(here, bytesShown);
+    const QString listed = datasize::text(here, total);
+    QString text = tr("%1 of %2 (%3 MB/s)")
+                       .arg(read, listed,
+                            datasize::megabytesPerSecond(here, bytesShown,
+                                                         std::max<qint64>(1, elapsed)));
+    // As in the main window, the speed gives way first in a narrow window.
+    if (ui->labelProgress->fontMetrics().horizontalAdvance(text) > ui->labelProgress->width())
+        text = tr("%1 of %2").arg(read, listed);
+    ui->labelProgress->setText(text);
 }
 
 void ChecklistWindow::stop()
@@ -348,12 +353,16 @@ void ChecklistWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::FontChange)
-        sizeColumns();
+        measureTexts();
     QMainWindow::changeEvent(event);
 }
 
-void ChecklistWindow::sizeColumns()
+void ChecklistWindow::measureTexts()
 {
+    // With the fonts the style sheets give.
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->tableView, ui->labelProgress,
+                                                             ui->pushButtonCancel})
+        widget->ensurePolished();
     // Measured from the texts a column can hold, never from its rows; again only when the
     // language, the font or the model shown changes.
     const QFontMetrics rows(ui->tableView->font());
@@ -395,6 +404,12 @@ void ChecklistWindow::sizeColumns()
     ui->tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tableView->verticalHeader()->setDefaultSectionSize(
         std::max(rows.lineSpacing(), icon) + rows.lineSpacing() / 2);
+    // The bar and the button keep their lengths whatever the text beside the bar says.
+    ui->progressBar->setFixedWidth(12 * rows.horizontalAdvance(QLatin1Char('M')));
+    const QFontMetrics button(ui->pushButtonCancel->font());
+    ui->pushButtonCancel->setMinimumWidth(
+        ui->pushButtonCancel->iconSize().width() + 2 * padding
+        + std::max(button.horizontalAdvance(tr("Close")), button.horizontalAdvance(tr("Cancel"))));
     QHeaderView *header = ui->tableView->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(ChecklistModel::NameColumn, QHeaderView::Stretch);
@@ -410,7 +425,7 @@ void ChecklistWindow::retranslate()
         ui->pushButtonCancel->setText(tr("Close"));
     setWindowTitle(tr("Checksum List") + QStringLiteral(" – ") + listName);
     model->retranslate();
-    sizeColumns();
+    measureTexts();
     showProgress();
     if (!noticeShown)
         statusBar()->showMessage(summary());
@@ -443,7 +458,7 @@ void ChecklistWindow::on_checkBoxProblemsOnly_toggled(bool checked)
     ui->tableView->setModel(checked ? static_cast<QAbstractItemModel *>(filter) : model);
     if (!checked)
         filter->setProblemsOnly(false);
-    sizeColumns();
+    measureTexts();
     delete old;
     // The row that was current stays so where it is shown.
     if (current >= 0) {

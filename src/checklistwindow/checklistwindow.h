@@ -82,7 +82,7 @@ private:
     void feedWorkers();
     void showProgress();
     void stop();
-    void sizeColumns();
+    void measureTexts();
     // The model's row of a row the view shows, filtered or not.
     int sourceRow(const QModelIndex &index) const;
     void retranslate();

@@ -173,8 +173,9 @@ void TestChecklistWindow::fillsRowsWithBadAndMissingFiles()
     QCOMPARE(window.statusBar()->currentMessage(), summary);
     // Bytes, not files: the two files read are all there was to read.
     QCOMPARE(window.findChild<QProgressBar *>()->value(), window.findChild<QProgressBar *>()->maximum());
+    // The speed follows where the window is wide enough.
     QVERIFY2(child<QLabel>(&window, "labelProgress")->text().startsWith(
-                 QStringLiteral("1.5 KiB of 1.5 KiB (")),
+                 QStringLiteral("1.5 KiB of 1.5 KiB")),
              qPrintable(child<QLabel>(&window, "labelProgress")->text()));
     QCOMPARE(closeButton(window)->text(), QStringLiteral("Close"));
 }
