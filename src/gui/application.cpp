@@ -152,9 +152,7 @@ void Application::initialize()
     setActiveWindow(mainWindow);
     mainWindow->raise();
 
-    QObject::connect(&mainWindow->timer, &QTimer::timeout, mainWindow, &MainWindow::timerUpdate);
-    mainWindow->timer.setInterval(200);
-    mainWindow->timer.start();
+    mainWindow->startTicking();
 
     mainWindow->calculateChecksum(property("AUTO_ADD").toString());
 }

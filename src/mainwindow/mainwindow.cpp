@@ -5,7 +5,6 @@
 #include "calculationprogress.h"
 #include "checklistwindow.h"
 #include "checksumsmatch.h"
-#include "checksumworker.h"
 #include "configstore.h"
 #include "dialogoptions.h"
 #include "hashalgorithm.h"
@@ -68,15 +67,13 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , ui(new Ui::MainWindow)
     , dragPosition(0, 0)
-    , worker(std::make_unique<ChecksumWorker>())
 {
     ui->setupUi(this);
     createProgressPanel();
 
-    worker->moveToThread(&workerThread);
-    connect(worker.get(), &ChecksumWorker::progressed, this, &MainWindow::showProgress);
-    connect(worker.get(), &ChecksumWorker::finished, this, &MainWindow::showResult);
-    connect(worker.get(), &ChecksumWorker::failed, this, &MainWindow::showFailure);
+    connect(&calculation, &ChecksumCalculation::progressed, this, &MainWindow::updateProgressText);
+    connect(&calculation, &ChecksumCalculation::finished, this, &MainWindow::showResult);
+    connect(&calculation, &ChecksumCalculation::failed, this, &MainWindow::showFailure);
     connect(&listLookup, &QFutureWatcherBase::finished, this, &MainWindow::applyFinding);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { clipboardLooked = false; });
@@ -89,7 +86,7 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
 MainWindow::~MainWindow()
 {
     timer.stop();
-    stopWorker();
+    calculation.stop();
     saveSettings();
     // The fields outlive the form's pointers: the focus leaving them as the window goes
     // must not reach this window's slots.
@@ -176,18 +173,24 @@ void MainWindow::calculateChecksum(const QString &path)
     }
     // A checksum list, however it arrives, is verified in a window of its own. A stream is
     // not looked into: reading it could wait for ever.
-    if (!platform::isStream(nativetext::toNative(path))
-        && checklist::isChecksumList(nativetext::toNative(path))) {
+    const std::string nativePath = nativetext::toNative(path);
+    const bool stream = platform::isStream(nativePath);
+    if (!stream && checklist::isChecksumList(nativePath)) {
         ChecklistWindow::openList(path, this);
         return;
     }
+    keptPathIsStream = stream;
+    startCalculation(path);
+}
 
+void MainWindow::startCalculation(const QString &path)
+{
     const bool anotherFile = path != keptPath;
     keptPath = path;
     ui->lineEditPath->setText(nativetext::forDisplay(path));
     const int algorithm = ui->comboBox->currentData().toInt();
     // Whatever still runs belongs to an older request: it stops, and its result is dropped.
-    worker->setWanted(++generation);
+    calculation.cancel();
     // Nothing of the previous file may stand beside the new path.
     ui->lineEditCheckSumOut->clear();
     ui->labelValid->setPixmap(QPixmap());
@@ -196,62 +199,40 @@ void MainWindow::calculateChecksum(const QString &path)
 
     // Opening a FIFO without a writer would hold the worker for good, and a character
     // device such as /dev/zero never ends. Block devices are stored data and are read.
-    const std::string nativePath = nativetext::toNative(path);
-    if (platform::isStream(nativePath)) {
-        if (calculating)
-            endCalculation();
+    if (keptPathIsStream) {
+        endCalculation();
         statusBar()->showMessage(tr("Not a regular file"));
         statusBar()->setStyleSheet(HintStyle);
         emit calculationEnded();
         return;
     }
 
-    calculationSize = platform::regularFileSize(nativePath);
-    calculationRead = 0;
-    calculationElapsed = 0;
+    calculation.start(algorithm, path, platform::regularFileSize(nativetext::toNative(path)));
     if (!progressPanel->isVisible())
         progressDelay.start();
-    calculating = true;
     cancelShortcut->setEnabled(true);
     updateProgressText();
     if (anotherFile)
         lookBesideFile(path);
-
-    if (!workerThread.isRunning())
-        workerThread.start();
-    ChecksumWorker *target = worker.get();
-    QMetaObject::invokeMethod(
-        target,
-        [target, request = generation, algorithm, path] {
-            target->compute(request, algorithm, path);
-        },
-        Qt::QueuedConnection);
     emit calculationStarted(path, algorithm);
 }
 
 void MainWindow::cancelCalculation()
 {
-    if (!calculating)
+    if (!calculation.cancel())
         return;
-    worker->setWanted(++generation);
     endCalculation();
     statusBar()->showMessage(tr("Calculation cancelled"));
     statusBar()->setStyleSheet(HintStyle);
     emit calculationEnded();
 }
 
-void MainWindow::showProgress(quint64 request, qint64 bytesRead, qint64 elapsedMs)
-{
-    if (request != generation || !calculating)
-        return;
-    calculationRead = bytesRead;
-    calculationElapsed = elapsedMs;
-    updateProgressText();
-}
-
 void MainWindow::updateProgressText()
 {
-    const int percent = calculationprogress::percent(calculationRead, calculationSize);
+    const qint64 read = calculation.bytesRead();
+    const qint64 size = calculation.size();
+    const qint64 elapsed = calculation.elapsedMs();
+    const int percent = calculationprogress::percent(read, size);
     if (percent < 0) {
         // A busy bar: there is no end to measure against.
         progressBar->setRange(0, 0);
@@ -260,19 +241,15 @@ void MainWindow::updateProgressText()
         progressBar->setValue(percent);
     }
     const QLocale here = locale();
-    QString text = calculationprogress::text(here, calculationRead, calculationSize,
-                                             calculationElapsed, true);
+    QString text = calculationprogress::text(here, read, size, elapsed, true);
     if (progressLabel->fontMetrics().horizontalAdvance(text) > progressLabel->width())
-        text = calculationprogress::text(here, calculationRead, calculationSize, calculationElapsed,
-                                         false);
+        text = calculationprogress::text(here, read, size, elapsed, false);
     progressLabel->setText(text);
 }
 
-void MainWindow::showResult(quint64 request, const QString &checksum)
+void MainWindow::showResult(const QString &checksum)
 {
-    if (request != generation || !calculating)
-        return;
-    if (calculationSize >= 0)
+    if (calculation.size() >= 0)
         progressBar->setValue(100);
     endCalculation();
     ui->lineEditCheckSumOut->setText(checksum);
@@ -282,10 +259,8 @@ void MainWindow::showResult(quint64 request, const QString &checksum)
     emit calculationEnded();
 }
 
-void MainWindow::showFailure(quint64 request, const QString &error)
+void MainWindow::showFailure(const QString &error)
 {
-    if (request != generation || !calculating)
-        return;
     endCalculation();
     statusBar()->showMessage(error);
     statusBar()->setStyleSheet(HintStyle);
@@ -294,25 +269,16 @@ void MainWindow::showFailure(quint64 request, const QString &error)
 
 void MainWindow::endCalculation()
 {
-    calculating = false;
     progressDelay.stop();
     progressPanel->hide();
     cancelShortcut->setEnabled(false);
 }
 
-void MainWindow::stopWorker()
-{
-    worker->setWanted(++generation);
-    workerThread.quit();
-    workerThread.wait();
-    if (calculating)
-        endCalculation();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The teardown that follows writes the settings; it must not wait for a long file.
-    stopWorker();
+    calculation.stop();
+    endCalculation();
     QMainWindow::closeEvent(event);
 }
 
@@ -364,7 +330,7 @@ void MainWindow::updateChecksumIn(const QString &)
         ui->lineEditCheckSumIn->setToolTip(QString());
     }
     // The comparison waits for the result; the progress owns the status bar meanwhile.
-    if (calculating) {
+    if (calculation.isRunning()) {
         ui->labelValid->setPixmap(QPixmap());
         return;
     }
@@ -442,7 +408,7 @@ void MainWindow::applyFinding()
     const listfinder::Finding finding = listLookup.result();
     if (finding.outcome == listfinder::Finding::Outcome::Disagreement) {
         expectedNote = tr("The checksum lists beside this file disagree");
-        if (calculating || !field->text().trimmed().isEmpty()) {
+        if (calculation.isRunning() || !field->text().trimmed().isEmpty()) {
             statusBar()->showMessage(expectedNote);
             statusBar()->setStyleSheet(HintStyle);
         } else {
@@ -499,7 +465,7 @@ void MainWindow::fillExpected(const QString &checksum, int algorithm, const QStr
     expectedOrigin = origin;
     field->setToolTip(source);
     // Until the verdict comes, the status bar says where the checksum came from.
-    if (calculating || ui->lineEditCheckSumOut->text().isEmpty()) {
+    if (calculation.isRunning() || ui->lineEditCheckSumOut->text().isEmpty()) {
         statusBar()->showMessage(source);
         statusBar()->setStyleSheet(HintStyle);
     }
@@ -512,7 +478,12 @@ void MainWindow::lineEditEnter()
 
 void MainWindow::comboBoxChanged(int)
 {
-    calculateChecksum(pathfield::toOpen(ui->lineEditPath->text(), keptPath));
+    const QString path = pathfield::toOpen(ui->lineEditPath->text(), keptPath);
+    // Another algorithm for the same file: it is still what it was when it was named.
+    if (!path.isEmpty() && path == keptPath)
+        startCalculation(path);
+    else
+        calculateChecksum(path);
 }
 
 void MainWindow::on_toolButtonFolder_clicked()
@@ -628,6 +599,13 @@ void MainWindow::mouseMoveEvent(QMouseEvent *e)
         move(e->globalPosition().toPoint() - dragPosition);
         e->accept();
     }
+}
+
+void MainWindow::startTicking()
+{
+    connect(&timer, &QTimer::timeout, this, &MainWindow::timerUpdate);
+    timer.setInterval(200);
+    timer.start();
 }
 
 void MainWindow::timerUpdate()

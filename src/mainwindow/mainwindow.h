@@ -1,16 +1,13 @@
 #pragma once
 
+#include "checksumcalculation.h"
 #include "listfinder.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <QPoint>
-#include <QThread>
 #include <QTimer>
 
-#include <memory>
-
-class ChecksumWorker;
 class QLabel;
 class QProgressBar;
 class QShortcut;
@@ -33,11 +30,14 @@ public:
     void initialize();
     // Starts computing the checksum of the file at path on the worker thread, cancelling
     // any computation still running, and shows the verdict when the result arrives; an
-    // empty path only compares the two fields. The path is native text (nativetext.h).
+    // empty path only compares the two fields. The path is native text (nativetext.h); it
+    // is classified here, once: a list opens in a window of its own, a stream is not read.
     void calculateChecksum(const QString &path);
     // Stops the running computation and says so; nothing of it reaches the fields.
     void cancelCalculation();
-    bool isCalculating() const { return calculating; }
+    bool isCalculating() const { return calculation.isRunning(); }
+    // Starts the 200 ms tick of the automatic update check.
+    void startTicking();
     void restoreSettings();
     void saveSettings();
     void showWindowMenu(QContextMenuEvent *event, const QStringList &labels);
@@ -75,23 +75,19 @@ protected slots:
     void on_pushButtonWebsite_clicked();
 
 private:
-    // The start-up starts the tick.
-    friend class Application;
-
     void storeOptions();
     // Selects the algorithm whose length the expected checksum has; pasted text is first
     // cut down to the checksum it holds.
     void matchAlgorithmToChecksum(bool pasted);
     void createProgressPanel();
     void retranslateProgressPanel();
-    void showProgress(quint64 request, qint64 bytesRead, qint64 elapsedMs);
-    void showResult(quint64 request, const QString &checksum);
-    void showFailure(quint64 request, const QString &error);
+    // The kept path's checksum again, the file being what it was when it was named.
+    void startCalculation(const QString &path);
+    void showResult(const QString &checksum);
+    void showFailure(const QString &error);
     void updateProgressText();
     // Leaves the computing state; the caller says what the status bar shows next.
     void endCalculation();
-    // Cancels whatever runs and joins the worker thread.
-    void stopWorker();
     // Shortcut and keyboard focus for the Settings button; first focus on the algorithm.
     void makeSettingsReachable();
     // After a restored layout: the tool bar docked and shown.
@@ -113,6 +109,8 @@ private:
     QPoint dragPosition;
     // The path last put in the Path field, as native text; the field shows it for display.
     QString keptPath;
+    // What the kept path named when it was put there.
+    bool keptPathIsStream = false;
     QTimer timer;
     // The expected-checksum field before its latest change, and its text when the
     // algorithm was last matched to it.
@@ -129,14 +127,7 @@ private:
     // The file the lookup is for.
     QString lookedUpPath;
 
-    QThread workerThread;
-    std::unique_ptr<ChecksumWorker> worker;
-    // Numbers the requests; only the result of the latest may reach the fields.
-    quint64 generation = 0;
-    bool calculating = false;
-    qint64 calculationSize = -1;
-    qint64 calculationRead = 0;
-    qint64 calculationElapsed = 0;
+    ChecksumCalculation calculation;
     // Computations shorter than its interval show no progress at all.
     QTimer progressDelay;
     QWidget *progressPanel = nullptr;
