@@ -3,7 +3,9 @@
 #include "buildconfig.h"
 #include "checkmode.h"
 #include "checkrunner.h"
+#include "comparemode.h"
 #include "platform.h"
+#include "summode.h"
 #include "verdict.h"
 #include "windowlibrary.h"
 
@@ -43,6 +45,10 @@ int runKestrune(int argc, char *argv[])
     // The list mode reads no settings and needs no display, so it comes before all else.
     if (argc > 1 && checklist::isCheckSwitch(argv[1]))
         return checklist::runCheck(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 1 && summing::isSumSwitch(argv[1]))
+        return summing::runSum(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 1 && summing::isCompareSwitch(argv[1]))
+        return summing::runCompare(std::vector<std::string>(argv + 1, argv + argc));
 
     try {
         const std::string tail = platform::commandLineTail(argc, argv);

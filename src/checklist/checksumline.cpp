@@ -100,6 +100,8 @@ std::string escapeName(std::string_view name)
             out += "\\\\";
         else if (c == '\n')
             out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
         else
             out += c;
     }

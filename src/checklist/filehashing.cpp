@@ -23,7 +23,9 @@ FileOutcome failure(FileOutcome::State state, int error)
 FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<bool> &cancel,
                      std::atomic<long long> *bytesRead)
 {
-    const int descriptor = platform::openForReading(path);
+    // "-" is standard input, as for the coreutils tools; it stays open.
+    const bool standardInput = path == "-";
+    const int descriptor = standardInput ? 0 : platform::openForReading(path);
     if (descriptor < 0) {
         const int error = errno;
         // A dangling symbolic link counts as missing, as its target is.
@@ -54,7 +56,8 @@ FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<b
     } catch (const ChecksumReadFailed &) {
         outcome = failure(FileOutcome::State::Unreadable, readError ? readError : EIO);
     }
-    platform::closeFile(descriptor);
+    if (!standardInput)
+        platform::closeFile(descriptor);
     return outcome;
 }
 

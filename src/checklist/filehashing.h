@@ -24,9 +24,9 @@ struct FileOutcome
     std::string reason;
 };
 
-// Computes the checksum of the file at path, in the system's own form; gives up soon after
-// cancel turns true. Keeps the bytes read so far in bytesRead, when given, for a progress
-// display. The reason for a failure is that of the open or the read that failed.
+// Computes the checksum of the file at path, in the system's own form, "-" being standard
+// input; gives up soon after cancel turns true. Keeps the bytes read so far in bytesRead,
+// when given, for a progress display. The reason for a failure is that of the open or the read that failed.
 FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<bool> &cancel,
                      std::atomic<long long> *bytesRead = nullptr);
 

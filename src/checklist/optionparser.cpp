@@ -89,10 +89,21 @@ std::string readOptions(const std::vector<std::string> &arguments,
                         1, nativetext::sequenceLength(bytes + at, argument.size() - at));
                     return "invalid option -- '" + argument.substr(at, length) + "'";
                 }
-                const std::string problem = take(found->id, {});
+                std::string value;
+                if (found->takesValue) {
+                    // The rest of the cluster is the value, else the next argument is.
+                    if (at + 1 < argument.size())
+                        value = argument.substr(at + 1);
+                    else if (i + 1 < arguments.size())
+                        value = arguments[++i];
+                    else
+                        return "option requires an argument -- '" + std::string(1, found->letter)
+                            + "'";
+                }
+                const std::string problem = take(found->id, value);
                 if (!problem.empty())
                     return problem;
-                ++at;
+                at = found->takesValue ? argument.size() : at + 1;
             }
             continue;
         }

@@ -10,7 +10,8 @@ struct OptionSpec
 {
     // The long name, without "--".
     const char *name;
-    // The short switch, 0 for none; short switches take no value.
+    // The short switch, 0 for none. One that takes a value takes the rest of its cluster
+    // ("-j8") or else the next argument ("-j 8").
     char letter;
     int id;
     bool takesValue;

@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace checklist {
 
@@ -106,8 +107,9 @@ void VerifierPool::work(WorkerState &state)
     }
 }
 
-OrderedVerifier::OrderedVerifier(int workers)
+OrderedVerifier::OrderedVerifier(int workers, const std::atomic<bool> *stopWhen)
     : ring(std::size_t(std::max(1, workers)) * 16)
+    , stop(stopWhen ? *stopWhen : neverStopped)
 {
     // One worker beside a waiting caller would only add hand-overs.
     if (workers <= 1)
@@ -151,13 +153,21 @@ FileOutcome OrderedVerifier::takeFront()
 {
     if (!pool) {
         const Slot &slot = ring[taken++ % ring.size()];
-        return hashFile(slot.algorithm, slot.path, neverCancelled);
+        return hashFile(slot.algorithm, slot.path, stop);
     }
     pool->wakeWorkers();
     std::unique_lock<std::mutex> lock(mutex);
     Slot &slot = ring[taken % ring.size()];
     awaited = taken;
-    ready.wait(lock, [&slot] { return slot.done; });
+    // A stop is looked at now and then while a long file is read.
+    while (!ready.wait_for(lock, std::chrono::milliseconds(50), [&slot] { return slot.done; })) {
+        if (stop.load(std::memory_order_relaxed)) {
+            awaited = NoTicket;
+            lock.unlock();
+            pool->cancel();
+            return FileOutcome();
+        }
+    }
     awaited = NoTicket;
     ++taken;
     return std::move(slot.outcome);

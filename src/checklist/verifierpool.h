@@ -89,7 +89,8 @@ private:
 class OrderedVerifier
 {
 public:
-    explicit OrderedVerifier(int workers);
+    // A run given stop ends soon after it turns true: takeFront then gives Cancelled.
+    explicit OrderedVerifier(int workers, const std::atomic<bool> *stop = nullptr);
     ~OrderedVerifier();
 
     // Sixteen files per worker: a slow file at the front leaves the others something to do,
@@ -121,8 +122,8 @@ private:
     static constexpr std::size_t NoTicket = ~std::size_t(0);
     // The ticket takeFront waits for, so that a worker wakes it only for that one.
     std::size_t awaited = NoTicket;
-    // A sequential run is never cancelled.
-    const std::atomic<bool> neverCancelled{false};
+    const std::atomic<bool> neverStopped{false};
+    const std::atomic<bool> &stop;
     // Null for a sequential run; else its workers use the members above until it is reset.
     std::unique_ptr<VerifierPool> pool;
 };

@@ -55,10 +55,10 @@ bool pathExists(const std::string &path);
 // (EISDIR for a folder).
 int openForReading(const std::string &path);
 
-// True when something other than a regular file lies at path, the last component not
-// followed: a symbolic link, a folder, a FIFO, a device or a socket. False for a regular
-// file and for nothing at all.
-bool isIrregularEntry(const std::string &path);
+// What lies at path, a final symbolic link not followed: Special is a FIFO, a device or
+// a socket.
+enum class EntryType { Missing, Regular, Folder, Link, Special };
+EntryType entryType(const std::string &path);
 
 // Opens the regular file at path for reading, never through a symbolic link and never
 // waiting for a FIFO's writer: the descriptor, or -1 for anything else.
@@ -139,5 +139,11 @@ struct ChildRun
 // to either, or runs longer than timeoutMs, is killed.
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
                   int timeoutMs, std::size_t outputLimit);
+
+// True when the path names a folder, following links.
+bool isFolder(const std::string &path);
+
+// True when the path names the very file that the open descriptor is.
+bool isSameFile(const std::string &path, int descriptor);
 
 } // namespace platform

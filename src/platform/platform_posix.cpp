@@ -268,10 +268,16 @@ int openForReading(const std::string &path)
     return fd;
 }
 
-bool isIrregularEntry(const std::string &path)
+EntryType entryType(const std::string &path)
 {
     struct stat status;
-    return ::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    if (::lstat(path.c_str(), &status) != 0)
+        return EntryType::Missing;
+    if (S_ISREG(status.st_mode))
+        return EntryType::Regular;
+    if (S_ISDIR(status.st_mode))
+        return EntryType::Folder;
+    return S_ISLNK(status.st_mode) ? EntryType::Link : EntryType::Special;
 }
 
 int openRegularFile(const std::string &path)
@@ -564,6 +570,20 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
         run.end = ChildRun::End::Crashed;
     }
     return run;
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool isSameFile(const std::string &path, int descriptor)
+{
+    struct stat named;
+    struct stat open;
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0
+        && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 } // namespace platform

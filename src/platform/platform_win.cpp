@@ -219,13 +219,16 @@ int openForReading(const std::string &path)
     return fd;
 }
 
-bool isIrregularEntry(const std::string &path)
+EntryType entryType(const std::string &path)
 {
     const DWORD attributes = ::GetFileAttributesW(fromUtf8(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        return false;
-    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0
-        || isStream(path);
+        return EntryType::Missing;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return EntryType::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EntryType::Folder;
+    return isStream(path) ? EntryType::Special : EntryType::Regular;
 }
 
 int openRegularFile(const std::string &path)
@@ -466,6 +469,30 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
     ::CloseHandle(outRead);
     ::CloseHandle(errRead);
     return run;
+}
+
+bool isFolder(const std::string &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(fromUtf8(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool isSameFile(const std::string &path, int descriptor)
+{
+    const HANDLE named = ::CreateFileW(fromUtf8(path).c_str(), 0,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+    const auto open = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+    const bool same = open != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(named, &a)
+        && ::GetFileInformationByHandle(open, &b)
+        && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
+        && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    ::CloseHandle(named);
+    return same;
 }
 
 } // namespace platform

@@ -88,7 +88,8 @@ void XmlSettings::load()
 
 bool XmlSettings::refusesEntry() const
 {
-    if (!platform::isIrregularEntry(QFile::encodeName(filePath).toStdString()))
+    const platform::EntryType type = platform::entryType(QFile::encodeName(filePath).toStdString());
+    if (type == platform::EntryType::Missing || type == platform::EntryType::Regular)
         return false;
     qDebug().noquote() << QStringLiteral("settings file is not a regular file: ") + filePath;
     return true;

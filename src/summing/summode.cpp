@@ -1,0 +1,165 @@
+#include "summode.h"
+
+#include "checksumline.h"
+#include "filewalk.h"
+#include "hashalgorithm.h"
+#include "modeoutput.h"
+#include "namequoting.h"
+#include "optionparser.h"
+#include "sumwriter.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace summing {
+
+namespace {
+
+const char Usage[]
+    = "Usage: ksv --sum [OPTION]... [FILE|FOLDER]...\n"
+      "Writes the checksum of every FILE as md5sum, sha1sum, sha256sum and sha512sum do.\n"
+      "No FILE, or -, is standard input.\n"
+      "\n"
+      "  -a, --algorithm ALG   md5, sha1, sha256 (the default) or sha512\n"
+      "      --tag             lines in the BSD form: ALG (NAME) = HEX\n"
+      "  -z, --zero            end each line with NUL, not a line break, and escape no name\n"
+      "  -r, --recursive       list the regular files below each FOLDER, sorted by name;\n"
+      "                        links inside it are not followed, other special files are\n"
+      "                        skipped with a warning\n"
+      "  -j, --jobs N          N files at a time (default: one per processor core, one\n"
+      "                        where the files lie on a rotational disk)\n"
+      "      --help            this text\n"
+      "\n"
+      "Exit status: 0 when every file was read, 1 otherwise.\n";
+
+enum Option { Algorithm, Tag, Zero, Recursive, Jobs, Help };
+
+const std::vector<checklist::OptionSpec> Options = {
+    {"algorithm", 'a', Algorithm, true}, {"tag", 0, Tag, false},
+    {"zero", 'z', Zero, false},          {"recursive", 'r', Recursive, false},
+    {"jobs", 'j', Jobs, true},           {"help", 0, Help, false},
+};
+
+// The words of the algorithms, for the message about one that is none of them.
+std::string algorithmWords()
+{
+    std::string words;
+    for (const AlgorithmInfo &info : Algorithms)
+        words += (words.empty() ? "" : ", ") + std::string(info.word);
+    return words;
+}
+
+struct Settings
+{
+    int algorithm = HashAlgorithm::Sha256;
+    bool tag = false;
+    bool zero = false;
+    bool recursive = false;
+    bool help = false;
+    int jobs = 0;
+    std::vector<std::string> names;
+};
+
+// Empty when the arguments are fine; else the message for standard error.
+std::string parse(const std::vector<std::string> &arguments, Settings &settings)
+{
+    return checklist::readOptions(
+        std::vector<std::string>(arguments.begin() + 1, arguments.end()), Options,
+        [&](int option, const std::string &value) -> std::string {
+            switch (option) {
+            case Algorithm:
+                settings.algorithm = algorithmForWord(value);
+                if (settings.algorithm < 0)
+                    return "invalid algorithm: " + checklist::quoteForMessage(value) + " (one of "
+                        + algorithmWords() + ")";
+                break;
+            case Tag:
+                settings.tag = true;
+                break;
+            case Zero:
+                settings.zero = true;
+                break;
+            case Recursive:
+                settings.recursive = true;
+                break;
+            case Jobs:
+                if (!checklist::readNumber(value, settings.jobs) || settings.jobs < 1
+                    || settings.jobs > 1024)
+                    return "invalid number of jobs: " + checklist::quoteForMessage(value)
+                        + " (from 1 to 1024)";
+                break;
+            case Help:
+                settings.help = true;
+                break;
+            }
+            return {};
+        },
+        [&](const std::string &name) { settings.names.push_back(name); });
+}
+
+} // namespace
+
+bool isSumSwitch(const char *argument)
+{
+    const std::size_t length = argument ? std::strlen(argument) : 0;
+    return length > 2 && std::strncmp(argument, "--sum", length) == 0;
+}
+
+std::string sumLine(int algorithm, std::string_view hex, std::string_view name, bool tag,
+                    bool zero)
+{
+    const bool escaped = !zero && name.find_first_of("\\\n\r") != std::string_view::npos;
+    std::string shown = escaped ? checklist::escapeName(name) : std::string(name);
+    std::string line;
+    if (escaped)
+        line += '\\';
+    std::string digits(hex);
+    for (char &c : digits)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (tag) {
+        line += algorithmTag(algorithm);
+        line += " (" + shown + ") = " + digits;
+    } else {
+        line += digits + "  " + shown;
+    }
+    line += zero ? '\0' : '\n';
+    return line;
+}
+
+int runSum(const std::vector<std::string> &arguments, std::FILE *out, std::FILE *err)
+{
+    Settings settings;
+    const std::string problem = parse(arguments, settings);
+    if (!problem.empty()) {
+        std::fprintf(err, "ksv: %s\nTry 'ksv --sum --help' for more information.\n",
+                     problem.c_str());
+        return 1;
+    }
+    if (settings.help) {
+        std::fputs(Usage, out);
+        return std::fflush(out) == 0 ? 0 : 1;
+    }
+    if (settings.names.empty())
+        settings.names.push_back("-");
+
+    checklist::ModeOutput output(out, err);
+    bool failed = false;
+    SumEvents events;
+    events.computed = [&](const WalkItem &item, const std::string &checksum, long long) {
+        output.print(sumLine(settings.algorithm, checksum, item.path, settings.tag, settings.zero));
+    };
+    events.failed = [&](const WalkItem &item, const std::string &reason) {
+        output.warning(checklist::quoteForMessage(item.path) + ": " + reason);
+        failed = true;
+    };
+    events.skipped = [&](const WalkItem &item) {
+        output.warning(checklist::quoteForMessage(item.path) + ": not a regular file, skipped");
+    };
+    SumWriter writer(settings.algorithm, settings.jobs, std::move(events));
+    walkArguments(settings.names, settings.recursive, fileno(out),
+                  [&](const WalkItem &item) { writer.add(item); });
+    writer.finish();
+    return output.finish(failed ? 1 : 0);
+}
+
+} // namespace summing
