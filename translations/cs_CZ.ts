@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Očekávaný kontrolní součet převzat ze schránky</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Kontrolní součet je typu %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Erwartete Prüfsumme aus der Zwischenablage übernommen</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Die Prüfsumme ist eine %1-Prüfsumme</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Suma de comprobación esperada tomada del portapapeles</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>La suma de comprobación es de tipo %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

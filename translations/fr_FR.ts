@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Somme de contrôle attendue prise dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>La somme de contrôle est une somme %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

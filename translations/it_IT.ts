@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Checksum atteso preso dagli appunti</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Il checksum è un checksum %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

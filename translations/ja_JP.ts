@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>期待チェックサムをクリップボードから取得しました</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>このチェックサムは %1 のチェックサムです</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

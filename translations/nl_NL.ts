@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Verwachte controlesom overgenomen van het klembord</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>De controlesom is een %1-controlesom</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

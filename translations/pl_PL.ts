@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Oczekiwana suma kontrolna pobrana ze schowka</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Suma kontrolna jest sumą %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Checksum esperado obtido da área de transferência</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>A soma de verificação é do tipo %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

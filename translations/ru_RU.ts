@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Ожидаемая контрольная сумма взята из буфера обмена</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Это контрольная сумма %1</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

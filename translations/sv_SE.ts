@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Förväntad kontrollsumma hämtad från urklipp</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Kontrollsumman är en %1-kontrollsumma</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

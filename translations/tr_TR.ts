@@ -389,6 +389,10 @@
         <source>Expected checksum taken from the clipboard</source>
         <translation>Beklenen sağlama toplamı panodan alındı</translation>
     </message>
+    <message>
+        <source>The checksum is a %1 checksum</source>
+        <translation>Sağlama toplamı bir %1 sağlama toplamıdır</translation>
+    </message>
 </context>
 <context>
     <name>VersionCheck</name>

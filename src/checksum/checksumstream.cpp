@@ -14,6 +14,17 @@ constexpr long long ReadBufferSize = 128 * 1024;
 constexpr char LowerDigits[] = "0123456789abcdef";
 constexpr char UpperDigits[] = "0123456789ABCDEF";
 
+std::string hexText(const AlgorithmInfo &info, const unsigned char *bytes)
+{
+    const char *digits = info.digitCase == DigitCase::Upper ? UpperDigits : LowerDigits;
+    std::string text(info.hexDigits(), '0');
+    for (std::size_t i = 0; i < info.digestBytes; ++i) {
+        text[2 * i] = digits[bytes[i] >> 4];
+        text[2 * i + 1] = digits[bytes[i] & 15];
+    }
+    return text;
+}
+
 } // namespace
 
 void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
@@ -57,11 +68,19 @@ std::string streamChecksum(int algorithm, const ChecksumRead &read, const Checks
         info->digestAt(readAt, threads, progress, bytes);
     else
         info->digest(read, progress, bytes);
-    const char *digits = info->digitCase == DigitCase::Upper ? UpperDigits : LowerDigits;
-    std::string text(info->hexDigits(), '0');
-    for (std::size_t i = 0; i < info->digestBytes; ++i) {
-        text[2 * i] = digits[bytes[i] >> 4];
-        text[2 * i + 1] = digits[bytes[i] & 15];
-    }
-    return text;
+    return hexText(*info, bytes);
+}
+
+std::string streamChecksumPair(int algorithm, const ChecksumRead &read,
+                               const ChecksumProgress &progress, std::string &also)
+{
+    also.clear();
+    const SameLengthPair *pair = sameLengthPair(algorithm);
+    if (!pair)
+        return streamChecksum(algorithm, read, progress);
+    unsigned char bytes[longestHexDigits() / 2];
+    unsigned char alsoBytes[longestHexDigits() / 2];
+    pair->digest(read, progress, bytes, alsoBytes);
+    also = hexText(*algorithmInfo(pair->second), alsoBytes);
+    return hexText(*algorithmInfo(pair->first), bytes);
 }

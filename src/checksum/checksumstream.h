@@ -43,3 +43,9 @@ void readAll(const ChecksumRead &read, const ChecksumProgress &progress,
 std::string streamChecksum(int algorithm, const ChecksumRead &read,
                            const ChecksumProgress &progress = {},
                            const ChecksumReadAt &readAt = {});
+
+// As streamChecksum for an algorithm whose digit count another row shares (SHA-256 and
+// BLAKE3, SHA-512 and BLAKE2b-512): both checksums from one read, the other one in also;
+// as streamChecksum, and also left empty, for any other algorithm.
+std::string streamChecksumPair(int algorithm, const ChecksumRead &read,
+                               const ChecksumProgress &progress, std::string &also);

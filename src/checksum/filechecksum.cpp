@@ -20,7 +20,8 @@ QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress 
     return fileChecksum(algorithm, file, progress);
 }
 
-QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress, bool allCores)
+QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress, bool allCores,
+                     QString *also)
 {
     if (!file.isOpen() || !file.isReadable())
         throw couldNotOpen();
@@ -36,11 +37,17 @@ QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progres
         };
     }
     std::string result;
+    std::string other;
     try {
-        result = streamChecksum(algorithm, read, progress, readAt);
+        if (also)
+            result = streamChecksumPair(algorithm, read, progress, other);
+        else
+            result = streamChecksum(algorithm, read, progress, readAt);
     } catch (const ChecksumReadFailed &) {
         throw couldNotOpen();
     }
     file.close();
+    if (also)
+        *also = QString::fromLatin1(other.data(), qsizetype(other.size()));
     return QString::fromLatin1(result.data(), qsizetype(result.size()));
 }

@@ -15,5 +15,7 @@ QString fileChecksum(int algorithm, const QString &path, const ChecksumProgress 
 // callers that open by the system's own form of the path. A file that is not open for
 // reading counts as one that could not be opened. With allCores, one file at a time, an
 // algorithm that allows it reads and hashes on several threads (see streamChecksum).
+// With also, for an algorithm whose digit count another shares, the other's checksum too,
+// from the same read (see streamChecksumPair).
 QString fileChecksum(int algorithm, QFile &file, const ChecksumProgress &progress = {},
-                     bool allCores = false);
+                     bool allCores = false, QString *also = nullptr);

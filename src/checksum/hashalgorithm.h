@@ -141,3 +141,52 @@ constexpr std::size_t longestHexDigits()
         longest = info.hexDigits() > longest ? info.hexDigits() : longest;
     return longest;
 }
+
+// Both candidates of a digit count that two rows share, from one read: out gets the
+// first's digest, alsoOut the second's.
+using DigestPairRun = void (*)(const ChecksumRead &read, const ChecksumProgress &progress,
+                               unsigned char *out, unsigned char *alsoOut);
+
+template <typename First, typename Second>
+void runDigestPair(const ChecksumRead &read, const ChecksumProgress &progress, unsigned char *out,
+                   unsigned char *alsoOut)
+{
+    struct Both
+    {
+        First first;
+        Second second;
+    } both;
+    readAll(
+        read, progress,
+        [](void *context, const char *data, std::uint32_t size) {
+            static_cast<Both *>(context)->first.update(data, size);
+            static_cast<Both *>(context)->second.update(data, size);
+        },
+        &both);
+    both.first.final(out);
+    both.second.final(alsoOut);
+}
+
+struct SameLengthPair
+{
+    // The row that the digit count names: the SHA, as a list without a name is read.
+    int first;
+    int second;
+    DigestPairRun digest;
+};
+
+inline constexpr SameLengthPair SameLength[] = {
+    {HashAlgorithm::Sha256, HashAlgorithm::Blake3, &runDigestPair<Sha256Digest, Blake3Digest>},
+    {HashAlgorithm::Sha512, HashAlgorithm::Blake2b, &runDigestPair<Sha512Digest, Blake2bDigest>},
+};
+
+// The pair whose first row is algorithm; null for none.
+constexpr const SameLengthPair *sameLengthPair(int algorithm)
+{
+    for (const SameLengthPair &pair : SameLength) {
+        if (pair.first == algorithm)
+            return &pair;
+    }
+    return nullptr;
+}
+

@@ -17,7 +17,8 @@ ChecksumCalculation::~ChecksumCalculation()
     stop();
 }
 
-void ChecksumCalculation::start(int algorithm, const QString &path, qint64 size)
+void ChecksumCalculation::start(int algorithm, const QString &path, qint64 size,
+                                bool bothCandidates)
 {
     // Whatever still runs belongs to an older request: it stops, and its result is dropped.
     worker->setWanted(++generation);
@@ -30,8 +31,8 @@ void ChecksumCalculation::start(int algorithm, const QString &path, qint64 size)
     ChecksumWorker *target = worker.get();
     QMetaObject::invokeMethod(
         target,
-        [target, request = generation, algorithm, path] {
-            target->compute(request, algorithm, path);
+        [target, request = generation, algorithm, path, bothCandidates] {
+            target->compute(request, algorithm, path, bothCandidates);
         },
         Qt::QueuedConnection);
 }
@@ -58,12 +59,13 @@ void ChecksumCalculation::takeProgress(quint64 request, qint64 bytesRead, qint64
     emit progressed(bytesRead, elapsedMs);
 }
 
-void ChecksumCalculation::takeResult(quint64 request, const QString &checksum)
+void ChecksumCalculation::takeResult(quint64 request, const QString &checksum,
+                                     const QString &also)
 {
     if (!isCurrent(request))
         return;
     running = false;
-    emit finished(checksum);
+    emit finished(checksum, also);
 }
 
 void ChecksumCalculation::takeFailure(quint64 request, const QString &error)

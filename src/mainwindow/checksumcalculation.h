@@ -21,8 +21,9 @@ public:
     ~ChecksumCalculation() override;
 
     // Starts on the file at path (native text, nativetext.h); size is its size in bytes,
-    // -1 when unknown, for the progress.
-    void start(int algorithm, const QString &path, qint64 size);
+    // -1 when unknown, for the progress. With bothCandidates, an algorithm whose digit
+    // count another shares also gives the other's checksum, from the same read.
+    void start(int algorithm, const QString &path, qint64 size, bool bothCandidates = false);
     // Ends the running calculation; false when none ran.
     bool cancel();
     // Ends the running calculation and joins the thread, which a later start brings back.
@@ -35,12 +36,13 @@ public:
 
 signals:
     void progressed(qint64 bytesRead, qint64 elapsedMs);
-    void finished(const QString &checksum);
+    // also: the other candidate's checksum, empty when none was asked or there is none.
+    void finished(const QString &checksum, const QString &also);
     void failed(const QString &error);
 
 private:
     void takeProgress(quint64 request, qint64 bytesRead, qint64 elapsedMs);
-    void takeResult(quint64 request, const QString &checksum);
+    void takeResult(quint64 request, const QString &checksum, const QString &also);
     void takeFailure(quint64 request, const QString &error);
     // Whether a report belongs to the calculation running now.
     bool isCurrent(quint64 request) const { return running && request == generation; }

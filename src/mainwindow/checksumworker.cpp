@@ -6,7 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &path)
+void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &path,
+                             bool bothCandidates)
 {
     // A request that was overtaken while it waited in the queue.
     if (wanted.load() != generation)
@@ -29,8 +30,10 @@ void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &p
         QFile file;
         // A file left closed fails as one that cannot be opened.
         nativetext::openForReading(file, path, QIODevice::Unbuffered);
-        const QString checksum = fileChecksum(algorithm, file, progress, true);
-        emit finished(generation, checksum);
+        QString also;
+        const QString checksum =
+            fileChecksum(algorithm, file, progress, true, bothCandidates ? &also : nullptr);
+        emit finished(generation, checksum, also);
     } catch (const QString &error) {
         emit failed(generation, error);
     } catch (const ChecksumCancelled &) {

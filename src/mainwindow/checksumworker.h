@@ -20,14 +20,16 @@ public:
 
     // Reports progress at most every ProgressInterval milliseconds, then exactly one of
     // finished or failed; a computation that stops early reports nothing more. The path is
-    // native text, opened by the bytes it keeps.
-    void compute(quint64 generation, int algorithm, const QString &path);
+    // native text, opened by the bytes it keeps. With bothCandidates, an algorithm whose
+    // digit count another shares also gives the other's checksum, from the same read.
+    void compute(quint64 generation, int algorithm, const QString &path, bool bothCandidates);
 
     static constexpr qint64 ProgressInterval = 50;
 
 signals:
     void progressed(quint64 generation, qint64 bytesRead, qint64 elapsedMs);
-    void finished(quint64 generation, const QString &checksum);
+    // also: the other candidate's checksum, empty when none was asked or there is none.
+    void finished(quint64 generation, const QString &checksum, const QString &also);
     void failed(quint64 generation, const QString &error);
 
 private:

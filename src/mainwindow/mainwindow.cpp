@@ -193,6 +193,9 @@ void MainWindow::startCalculation(const QString &path)
     calculation.cancel();
     // Nothing of the previous file may stand beside the new path.
     ui->lineEditCheckSumOut->clear();
+    otherChecksum.clear();
+    otherAlgorithm = -1;
+    bothCandidates = wantsBothCandidates(algorithm);
     ui->labelValid->setPixmap(QPixmap());
     statusBar()->clearMessage();
     statusBar()->setStyleSheet(NeutralStyle);
@@ -207,7 +210,8 @@ void MainWindow::startCalculation(const QString &path)
         return;
     }
 
-    calculation.start(algorithm, path, platform::regularFileSize(nativetext::toNative(path)));
+    calculation.start(algorithm, path, platform::regularFileSize(nativetext::toNative(path)),
+                      bothCandidates);
     if (!progressPanel->isVisible())
         progressDelay.start();
     cancelShortcut->setEnabled(true);
@@ -247,8 +251,11 @@ void MainWindow::updateProgressText()
     progressLabel->setText(text);
 }
 
-void MainWindow::showResult(const QString &checksum)
+void MainWindow::showResult(const QString &checksum, const QString &also)
 {
+    otherChecksum = also;
+    const SameLengthPair *pair = sameLengthPair(ui->comboBox->currentData().toInt());
+    otherAlgorithm = also.isEmpty() || !pair ? -1 : pair->second;
     if (calculation.size() >= 0)
         progressBar->setValue(100);
     endCalculation();
@@ -313,8 +320,14 @@ void MainWindow::matchAlgorithmToChecksum(bool pasted)
     if (algorithm < 0)
         algorithm = pastedchecksum::listAlgorithm(matchedChecksum);
     const int index = ui->comboBox->findData(algorithm);
-    if (algorithm < 0 || index < 0 || index == ui->comboBox->currentIndex())
+    if (algorithm < 0 || index < 0)
         return;
+    if (index == ui->comboBox->currentIndex()) {
+        // Computed before this checksum came: the other candidate is still to be read.
+        if (pasted && !bothCandidates && !keptPath.isEmpty() && wantsBothCandidates(algorithm))
+            startCalculation(keptPath);
+        return;
+    }
     // Recomputes the file, as any change of the item does.
     ui->comboBox->setCurrentIndex(index);
     statusBar()->showMessage(tr("Algorithm set to %1 to match the pasted checksum.")
@@ -351,6 +364,8 @@ void MainWindow::updateChecksumIn(const QString &)
         ui->labelValid->setPixmap(QPixmap());
     } else if (checksumsMatch(generated, expected)) {
         showVerdict(true, tr("VALID - Checksums do match"));
+    } else if (!otherChecksum.isEmpty() && checksumsMatch(otherChecksum, expected)) {
+        switchToOtherCandidate();
     } else if (const pastedchecksum::ListMatch listed = pastedchecksum::findInList(expected, generated);
                listed.isList) {
         // A pasted list that names the file under another name, or not at all.
@@ -362,6 +377,32 @@ void MainWindow::updateChecksumIn(const QString &)
     } else {
         showVerdict(false, tr("INVALID - Checksums do not match"));
     }
+}
+
+bool MainWindow::wantsBothCandidates(int algorithm) const
+{
+    const AlgorithmInfo *info = algorithmInfo(algorithm);
+    const QString expected = ui->lineEditCheckSumIn->text().trimmed();
+    return sameLengthPair(algorithm) && info && std::size_t(expected.size()) == info->hexDigits()
+        && pastedchecksum::algorithmOf(expected) >= 0;
+}
+
+void MainWindow::switchToOtherCandidate()
+{
+    const int algorithm = otherAlgorithm;
+    const QString checksum = otherChecksum;
+    // The pair stays known the other way round, should the expected checksum change again.
+    otherAlgorithm = ui->comboBox->currentData().toInt();
+    otherChecksum = ui->lineEditCheckSumOut->text();
+    {
+        // Both checksums are known: no new computation.
+        const QSignalBlocker noRecomputation(ui->comboBox);
+        ui->comboBox->setCurrentIndex(ui->comboBox->findData(algorithm));
+    }
+    ui->lineEditCheckSumOut->setText(checksum);
+    ui->lineEditCheckSumOut->setCursorPosition(0);
+    showVerdict(true, tr("The checksum is a %1 checksum")
+                          .arg(QString::fromLatin1(algorithmName(algorithm))));
 }
 
 void MainWindow::showVerdict(bool valid, const QString &message)

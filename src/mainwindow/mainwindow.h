@@ -83,7 +83,12 @@ private:
     void retranslateProgressPanel();
     // The kept path's checksum again, the file being what it was when it was named.
     void startCalculation(const QString &path);
-    void showResult(const QString &checksum);
+    void showResult(const QString &checksum, const QString &also);
+    // The expected checksum has the digit count that algorithm shares with another: the
+    // computation gives both candidates from its one read.
+    bool wantsBothCandidates(int algorithm) const;
+    // The other candidate matched: its algorithm is selected without a new computation.
+    void switchToOtherCandidate();
     void showFailure(const QString &error);
     void updateProgressText();
     // Leaves the computing state; the caller says what the status bar shows next.
@@ -116,6 +121,11 @@ private:
     // algorithm was last matched to it.
     QString checksumInBefore;
     QString matchedChecksum;
+    // The other candidate of the latest result and its algorithm (-1 for none), and whether
+    // the latest computation was asked for both.
+    QString otherChecksum;
+    int otherAlgorithm = -1;
+    bool bothCandidates = false;
     ExpectedOrigin expectedOrigin = ExpectedOrigin::None;
     // A checksum is being typed: no verdict until it is as long as the generated one.
     bool typing = false;

@@ -65,6 +65,7 @@ private slots:
     void rows();
     void everyRowTested();
     void lookupsMissNothingElse();
+    void sameLengthPairs();
 };
 
 void TestAlgorithms::rows_data()
@@ -138,6 +139,45 @@ void TestAlgorithms::lookupsMissNothingElse()
     QCOMPARE(algorithmForHexLength(33), -1);
     QVERIFY(algorithmTag(-1).empty());
     QVERIFY(checksumOf(-1, "abc").empty());
+}
+
+// The digit counts two rows share are exactly the pairs, each with both checksums from one
+// pass over the input.
+void TestAlgorithms::sameLengthPairs()
+{
+    for (const AlgorithmInfo &a : Algorithms) {
+        for (const AlgorithmInfo &b : Algorithms) {
+            if (&a >= &b || a.hexDigits() != b.hexDigits())
+                continue;
+            const SameLengthPair *pair = sameLengthPair(a.algorithm);
+            QVERIFY2(pair && pair->second == b.algorithm, a.name.data());
+        }
+    }
+    QByteArray content(300000, Qt::Uninitialized);
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 + (i >> 10));
+    for (const SameLengthPair &pair : SameLength) {
+        QCOMPARE(algorithmInfo(pair.first)->hexDigits(), algorithmInfo(pair.second)->hexDigits());
+        QCOMPARE(algorithmForHexLength(algorithmInfo(pair.second)->hexDigits()), pair.first);
+        qsizetype offset = 0;
+        int ends = 0;
+        std::string also;
+        const std::string first = streamChecksumPair(pair.first, [&](char *buffer, long long size) {
+            const long long n = std::min<long long>(size, content.size() - offset);
+            std::memcpy(buffer, content.constData() + offset, std::size_t(n));
+            offset += qsizetype(n);
+            ends += n == 0;
+            return n;
+        }, {}, also);
+        QCOMPARE(offset, content.size());
+        QCOMPARE(ends, 1);
+        QCOMPARE(first, checksumOf(pair.first, content));
+        QCOMPARE(also, checksumOf(pair.second, content));
+    }
+    std::string also = "left over";
+    QCOMPARE(streamChecksumPair(HashAlgorithm::Md5, [](char *, long long) { return 0LL; }, {}, also),
+             checksumOf(HashAlgorithm::Md5, QByteArray()));
+    QVERIFY(also.empty());
 }
 
 QTEST_APPLESS_MAIN(TestAlgorithms)

@@ -1,5 +1,6 @@
 #include "configstore.h"
 #include "filechecksum.h"
+#include "hashalgorithm.h"
 #include "mainwindow.h"
 #include "nativefile.h"
 #include "nativetext.h"
@@ -167,6 +168,8 @@ private slots:
     void dropSelectsTheAlgorithm();
     void switchRecomputesOnce();
     void typingNeverSwitches();
+    void otherCandidateFromOneRead_data();
+    void otherCandidateFromOneRead();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -1151,6 +1154,108 @@ void TestMainWindow::switchRecomputesOnce()
     QCOMPARE(child<QComboBox>(window.get(), "comboBox")->currentIndex(), 0);
     QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), md5Of("abc"));
     checkVerdict(NoMatch);
+}
+
+namespace {
+
+// The bytes this process has read through system calls so far; -1 where the system does
+// not tell.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// The checksum a reference tool writes for path.
+QString toolChecksum(const QString &tool, const QString &path)
+{
+    QProcess process;
+    process.start(tool, {path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace
+
+void TestMainWindow::otherCandidateFromOneRead_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("BLAKE3") << "b3sum" << int(HashAlgorithm::Sha256) << int(HashAlgorithm::Blake3)
+                            << "The checksum is a BLAKE3 checksum";
+    QTest::newRow("BLAKE2b-512") << "b2sum" << int(HashAlgorithm::Sha512)
+                                 << int(HashAlgorithm::Blake2b)
+                                 << "The checksum is a BLAKE2b-512 checksum";
+    QTest::newRow("SHA-256 itself") << "sha256sum" << int(HashAlgorithm::Sha256)
+                                    << int(HashAlgorithm::Sha256) << "VALID - Checksums do match";
+    QTest::newRow("neither of 64 digits")
+        << "" << int(HashAlgorithm::Sha256) << int(HashAlgorithm::Sha256)
+        << "INVALID - Checksums do not match";
+}
+
+// A pasted checksum that SHA-256 or BLAKE3 (SHA-512 or BLAKE2b-512) may have written selects
+// the SHA; the one computation gives both from one read of the file, and the other matching
+// selects it without another.
+void TestMainWindow::otherCandidateFromOneRead()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, selected);
+    QFETCH(int, result);
+    QFETCH(QString, status);
+    const QString path = dir.filePath(QStringLiteral("candidates.bin"));
+    const qint64 size = 3 * 1024 * 1024 + 5;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray content(size, Qt::Uninitialized);
+        for (qint64 i = 0; i < size; ++i)
+            content[i] = char(i * 31 + (i >> 12));
+        file.write(content);
+    }
+    const QString pasted = tool.isEmpty() ? QString(64, QLatin1Char('7')) : toolChecksum(tool, path);
+    if (pasted.isEmpty())
+        QSKIP(qPrintable(tool + QStringLiteral(" is not installed")));
+
+    window = makeWindow();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
+    in->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keySequence(in, QKeySequence::Paste);
+    QComboBox *combo = child<QComboBox>(window.get(), "comboBox");
+    QCOMPARE(combo->currentData().toInt(), selected);
+
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    const qint64 before = bytesReadSoFar();
+    window->calculateChecksum(path);
+    QVERIFY(calculated());
+    const qint64 read = bytesReadSoFar() - before;
+    QCOMPARE(started.size(), 1);
+    if (before >= 0) {
+        QVERIFY2(read >= size && read < 2 * size, qPrintable(QString::number(read)));
+    }
+    QCOMPARE(combo->currentData().toInt(), result);
+    QCOMPARE(window->statusBar()->currentMessage(), status);
+    const bool valid = !tool.isEmpty();
+    QCOMPARE(window->statusBar()->styleSheet(),
+             valid ? QStringLiteral("color:#3a3") : QStringLiteral("color:#a33"));
+    if (valid)
+        QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), pasted);
+    // Leaving the field finds nothing new: no computation more.
+    child<QLineEdit>(window.get(), "lineEditPath")->setFocus();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(combo->currentData().toInt(), result);
 }
 
 void TestMainWindow::typingNeverSwitches()
