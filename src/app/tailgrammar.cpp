@@ -51,17 +51,17 @@ bool hasSwitch(const std::string &part, char letter)
     return !part.empty() && (part[0] == letter || part[0] == letter - 'a' + 'A');
 }
 
-std::string withoutBlanks(const std::string &text)
+} // namespace
+
+std::string without(const std::string &text, char dropped)
 {
     std::string kept;
     for (char c : text) {
-        if (c != ' ')
+        if (c != dropped)
             kept += c;
     }
     return kept;
 }
-
-} // namespace
 
 Grammar nativeGrammar()
 {
@@ -78,11 +78,11 @@ std::optional<Arguments> parseTail(const std::string &tail, Grammar grammar)
         return std::nullopt;
 
     Arguments arguments;
-    arguments.algorithm = algorithmForWord(withoutBlanks(parts[0].substr(1)));
+    arguments.algorithm = algorithmForWord(without(parts[0].substr(1), ' '));
     if (arguments.algorithm < 0)
         return std::nullopt;
 
-    arguments.expected = withoutBlanks(parts[1].substr(1));
+    arguments.expected = without(parts[1].substr(1), ' ');
     const std::string &file = parts[2];
     arguments.fileArgument = file.substr(std::min(file.find_first_not_of(' ', 1), file.size()));
     return arguments;

@@ -17,6 +17,10 @@ enum class Grammar {
 
 Grammar nativeGrammar();
 
+// The text with every dropped character left out: the blanks of the algorithm and the
+// checksum, the quotes of the file.
+std::string without(const std::string &text, char dropped);
+
 struct Arguments
 {
     int algorithm = 0;

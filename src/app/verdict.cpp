@@ -11,16 +11,6 @@ namespace commandline {
 
 namespace {
 
-std::string withoutQuotes(const std::string &text)
-{
-    std::string kept;
-    for (char c : text) {
-        if (c != '"')
-            kept += c;
-    }
-    return kept;
-}
-
 // The checksum of the file at path, in the system's own form; empty when it cannot be
 // opened or read.
 std::string checksumOf(int algorithm, const std::string &path)
@@ -73,7 +63,7 @@ int runVerdict(const std::string &tail, Grammar grammar, BoxSink showBox)
     if (!arguments)
         return reportArgumentError(tail, showBox);
 
-    const std::string path = withoutQuotes(arguments->fileArgument);
+    const std::string path = without(arguments->fileArgument, '"');
     if (!platform::pathExists(path)) {
         showBox(BoxIcon::Warning, BoxTitle, notFoundText(arguments->fileArgument), BoxFormat::Plain);
         return -1;

@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "boxtext.h"
 
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -28,15 +28,8 @@ void TestBoxText::sameAsToolkit_data()
     };
     int row = 0;
     for (const QString &tail : tails) {
-        QString shown;
-        commandline::setBoxPresenter(
-            [&](commandline::BoxIcon, const QString &, const QString &text, Qt::TextFormat format) {
-                QCOMPARE(format, Qt::RichText);
-                shown = text;
-            });
-        QCOMPARE(showCommandLineError(tail), -1);
-        commandline::setBoxPresenter(nullptr);
-        QTest::addRow("argument error %d", row++) << shown;
+        QTest::addRow("argument error %d", row++)
+            << QString::fromStdString(commandline::argumentErrorText(tail.toStdString()));
     }
     QTest::newRow("entities") << QStringLiteral(
         "a &lt;&gt;&amp;&quot;&apos; &#233;&#x263A; &bogus; & b");
@@ -50,7 +43,7 @@ void TestBoxText::sameAsToolkit_data()
 void TestBoxText::sameAsToolkit()
 {
     QFETCH(QString, richText);
-    QCOMPARE(commandline::plainText(richText),
+    QCOMPARE(QString::fromStdString(commandline::plainTextOf(richText.toStdString())),
              QTextDocumentFragment::fromHtml(richText).toPlainText());
 }
 

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "nativetext.h"
+#include "verdict.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,6 +22,21 @@ struct Box
 };
 
 enum Expected { NoBox, ArgumentBox, NotFoundBox };
+
+QList<Box> boxes;
+
+// The boxes the verdict would show, kept for the test to look at.
+void recordBox(commandline::BoxIcon icon, const std::string &title, const std::string &text,
+               commandline::BoxFormat format)
+{
+    boxes << Box{icon, QString::fromStdString(title), QString::fromStdString(text),
+                 format == commandline::BoxFormat::Rich ? Qt::RichText : Qt::PlainText};
+}
+
+int runVerdict(const QString &tail, Grammar grammar)
+{
+    return commandline::runVerdict(nativetext::toNative(tail), grammar, recordBox);
+}
 
 } // namespace
 
@@ -45,7 +61,6 @@ private slots:
 private:
     QTemporaryDir dir;
     QString previousDir;
-    QList<Box> boxes;
 };
 
 void TestCommandLine::initTestCase()
@@ -61,17 +76,12 @@ void TestCommandLine::initTestCase()
     const int fd = ::open("caf\xe9.bin", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
     ::close(fd);
-    commandline::setBoxPresenter([this](commandline::BoxIcon icon, const QString &title,
-                                        const QString &text, Qt::TextFormat format) {
-        boxes << Box{icon, title, text, format};
-    });
 }
 
 void TestCommandLine::cleanupTestCase()
 {
     // QTemporaryDir cannot remove it.
     ::unlink("caf\xe9.bin");
-    commandline::setBoxPresenter(nullptr);
     QDir::setCurrent(previousDir);
 }
 
@@ -158,7 +168,7 @@ void TestCommandLine::verify()
     QFETCH(int, exitCode);
     QFETCH(int, box);
 
-    QCOMPARE(runCommandLine(tail, grammar), exitCode);
+    QCOMPARE(runVerdict(tail, grammar), exitCode);
     if (box == NoBox) {
         QCOMPARE(boxes.size(), 0);
         return;
@@ -209,7 +219,7 @@ void TestCommandLine::entryToOpen()
 void TestCommandLine::argumentBoxQuotesTailEscaped()
 {
     const QString tail = QStringLiteral("/a <b>md5</b> & /c x");
-    QCOMPARE(showCommandLineError(tail), -1);
+    QCOMPARE(commandline::reportArgumentError(tail.toStdString(), recordBox), -1);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text,
              QStringLiteral(
@@ -220,8 +230,8 @@ void TestCommandLine::argumentBoxQuotesTailEscaped()
 
 void TestCommandLine::notFoundBoxKeepsQuotes()
 {
-    QCOMPARE(runCommandLine(QStringLiteral("/a md5 /c x /f \"<i>gone</i>.txt\""),
-                            Grammar::CutAtEverySlash),
+    QCOMPARE(runVerdict(QStringLiteral("/a md5 /c x /f \"<i>gone</i>.txt\""),
+                        Grammar::CutAtEverySlash),
              -1);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("File '\"<i>gone<' not found."));
@@ -236,16 +246,11 @@ void TestCommandLine::defaultPresenterWritesToStderrWhenHeadless()
         saved << qgetenv(name);
         qunsetenv(name);
     }
-    commandline::setBoxPresenter(nullptr);
-    QCOMPARE(runCommandLine(QStringLiteral("/a md5"), Grammar::CutAtEverySlash), -1);
+    QCOMPARE(commandline::runVerdict("/a md5", Grammar::CutAtEverySlash), -1);
     for (int i = 0; i < 3; ++i) {
         if (!saved[i].isNull())
             qputenv(names[i], saved[i]);
     }
-    commandline::setBoxPresenter([this](commandline::BoxIcon icon, const QString &title,
-                                        const QString &text, Qt::TextFormat format) {
-        boxes << Box{icon, title, text, format};
-    });
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
