@@ -50,6 +50,9 @@ const QString HintStyle = QStringLiteral("color:#33a");
 // How long a computation runs before the status bar shows its progress.
 constexpr int ProgressDelay = 150;
 
+// How long a note on the expected checksum holds off the progress.
+constexpr int NoteTime = 1500;
+
 // More text than this is no checksum to take from the clipboard.
 constexpr qsizetype ClipboardLimit = 64 * 1024;
 
@@ -127,7 +130,6 @@ void MainWindow::createProgressPanel()
     connect(cancelShortcut, &QShortcut::activated, this, &MainWindow::cancelCalculation);
 
     progressDelay.setSingleShot(true);
-    progressDelay.setInterval(ProgressDelay);
     connect(&progressDelay, &QTimer::timeout, this, [this] {
         statusBar()->clearMessage();
         progressPanel->show();
@@ -213,7 +215,7 @@ void MainWindow::startCalculation(const QString &path)
     calculation.start(algorithm, path, platform::regularFileSize(nativetext::toNative(path)),
                       bothCandidates);
     if (!progressPanel->isVisible())
-        progressDelay.start();
+        progressDelay.start(ProgressDelay);
     cancelShortcut->setEnabled(true);
     updateProgressText();
     if (anotherFile)
@@ -449,12 +451,10 @@ void MainWindow::applyFinding()
     const listfinder::Finding finding = listLookup.result();
     if (finding.outcome == listfinder::Finding::Outcome::Disagreement) {
         expectedNote = tr("The checksum lists beside this file disagree");
-        if (calculation.isRunning() || !field->text().trimmed().isEmpty()) {
-            statusBar()->showMessage(expectedNote);
-            statusBar()->setStyleSheet(HintStyle);
-        } else {
+        if (calculation.isRunning() || !field->text().trimmed().isEmpty())
+            showExpectedNote(expectedNote);
+        else
             updateChecksumIn(QString());
-        }
     } else if (finding.outcome == listfinder::Finding::Outcome::Found) {
         const QString list = nativetext::forDisplay(nativetext::fromNative(finding.listName));
         fillExpected(QString::fromStdString(finding.checksum), finding.algorithm,
@@ -506,10 +506,21 @@ void MainWindow::fillExpected(const QString &checksum, int algorithm, const QStr
     expectedOrigin = origin;
     field->setToolTip(source);
     // Until the verdict comes, the status bar says where the checksum came from.
-    if (calculation.isRunning() || ui->lineEditCheckSumOut->text().isEmpty()) {
-        statusBar()->showMessage(source);
-        statusBar()->setStyleSheet(HintStyle);
+    if (calculation.isRunning() || ui->lineEditCheckSumOut->text().isEmpty())
+        showExpectedNote(source);
+}
+
+void MainWindow::showExpectedNote(const QString &note)
+{
+    statusBar()->setStyleSheet(HintStyle);
+    if (!calculation.isRunning()) {
+        statusBar()->showMessage(note);
+        return;
     }
+    // Long enough to be read before the progress takes the status bar.
+    statusBar()->showMessage(note, NoteTime);
+    if (!progressPanel->isVisible())
+        progressDelay.start(NoteTime);
 }
 
 void MainWindow::lineEditEnter()

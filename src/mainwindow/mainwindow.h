@@ -109,6 +109,8 @@ private:
     // Puts a checksum found for the file in the field, with its algorithm and its source.
     void fillExpected(const QString &checksum, int algorithm, const QString &source,
                       ExpectedOrigin origin);
+    // Where the expected checksum came from, or why none was filled, in the status bar.
+    void showExpectedNote(const QString &note);
 
     Ui::MainWindow *ui;
     QPoint dragPosition;

@@ -68,6 +68,7 @@ private slots:
     void listBesideTheDroppedFile_data();
     void listBesideTheDroppedFile();
     void listBesideTheFileSwitchedOff();
+    void sourceShownWhileReading();
     void clipboardOnActivation_data();
     void clipboardOnActivation();
     void precedence();
@@ -219,6 +220,32 @@ void TestExpectedChecksum::listBesideTheFileSwitchedOff()
     QVERIFY(settled());
     QVERIFY(expectedField()->text().isEmpty());
     QCOMPARE(algorithm(), int(HashAlgorithm::Md5));
+}
+
+void TestExpectedChecksum::sourceShownWhileReading()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Far longer than the test waits: the reading ends by a cancel.
+    QFile huge(folder.filePath(QStringLiteral("huge.img")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(64ll << 30));
+    huge.close();
+    QVERIFY(writeNativeFile(QFile::encodeName(folder.filePath(QStringLiteral("huge.img.sha256"))),
+                            QByteArray(64, 'a') + "  huge.img\n"));
+    QVERIFY(showActive());
+    window->calculateChecksum(huge.fileName());
+    QTRY_VERIFY(!window->isLookingBesideFile());
+
+    QVERIFY(window->isCalculating());
+    QCOMPARE(algorithm(), int(HashAlgorithm::Sha256));
+    QWidget *progress = child<QWidget>(window.get(), "progressPanel");
+    checkStatus(besideText(QStringLiteral("huge.img.sha256")), QStringLiteral("color:#33a"),
+                NoPicture);
+    QVERIFY(!progress->isVisible());
+    // Then the progress, as for any long computation.
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), int(timeLimit(5000)));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    window->cancelCalculation();
 }
 
 void TestExpectedChecksum::clipboardOnActivation_data()
