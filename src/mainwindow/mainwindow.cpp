@@ -355,6 +355,9 @@ void MainWindow::updateChecksumIn(const QString &)
     if (expected.isEmpty() || generated.isEmpty()) {
         if (expected.isEmpty() && !expectedNote.isEmpty())
             statusBar()->showMessage(expectedNote);
+        else if (!expected.isEmpty() && expectedOrigin != ExpectedOrigin::User
+                 && expectedOrigin != ExpectedOrigin::None)
+            statusBar()->showMessage(ui->lineEditCheckSumIn->toolTip());
         else
             statusBar()->showMessage(tr("Two checksums are needed for verification.."), 2000);
         statusBar()->setStyleSheet(HintStyle);
@@ -502,9 +505,11 @@ void MainWindow::fillExpected(const QString &checksum, int algorithm, const QStr
         ui->comboBox->setCurrentIndex(index);
     matchedChecksum = checksum;
     QLineEdit *field = ui->lineEditCheckSumIn;
-    field->setText(checksum);
     expectedOrigin = origin;
     field->setToolTip(source);
+    field->setText(checksum);
+    // Its beginning, where a person compares first.
+    field->setCursorPosition(0);
     // Until the verdict comes, the status bar says where the checksum came from.
     if (calculation.isRunning() || ui->lineEditCheckSumOut->text().isEmpty())
         showExpectedNote(source);

@@ -292,6 +292,9 @@ void TestExpectedChecksum::clipboardOnActivation()
     QCOMPARE(this->algorithm(), algorithm);
     QCOMPARE(expectedField()->toolTip(), ClipboardText);
     checkStatus(ClipboardText, QStringLiteral("color:#33a"), NoPicture);
+    // The start-up without a file compares the two fields: the note stays.
+    window->calculateChecksum(QString());
+    checkStatus(ClipboardText, QStringLiteral("color:#33a"), NoPicture);
 
     // The file it was copied for, opened afterwards, gets its verdict.
     window->calculateChecksum(lonePath);
