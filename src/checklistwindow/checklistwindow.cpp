@@ -6,11 +6,11 @@
 #include "hexmatch.h"
 #include "listloader.h"
 #include "nativetext.h"
+#include "platform.h"
 #include "problemsfilter.h"
 #include "verifierpool.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -49,6 +49,7 @@ ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
     ui->setupUi(this);
     ui->tableView->setModel(model);
     ui->progressBar->setRange(0, 1000);
+    ui->labelProgress->installEventFilter(this);
     ui->progressBar->setValue(0);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -77,6 +78,7 @@ ChecklistWindow::~ChecklistWindow()
     // The threads end before the rows they report on.
     pool.reset();
     loader.reset();
+    ui->labelProgress->removeEventFilter(this);
     delete ui;
 }
 
@@ -134,6 +136,9 @@ bool ChecklistWindow::eventFilter(QObject *watched, QEvent *event)
         // Once the parent has handled its exposure, not from inside its event.
         QTimer::singleShot(0, this, &ChecklistWindow::placeAndShow);
     }
+    // The speed beside the bar comes back when there is room for it.
+    if (watched == ui->labelProgress && event->type() == QEvent::Resize)
+        showProgress();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -480,8 +485,12 @@ int ChecklistWindow::sourceRow(const QModelIndex &index) const
 void ChecklistWindow::on_tableView_doubleClicked(const QModelIndex &index)
 {
     const QString folder = QFileInfo(filePath(sourceRow(index))).absolutePath();
-    if (!QDesktopServices::openUrl(nativetext::localFileUrl(folder)))
-        showNotice(tr("No program is set to open folders"));
+    // The desktop's opener may answer later, when the window is gone.
+    const QPointer<ChecklistWindow> window(this);
+    platform::openLocalPath(nativetext::toNative(folder), [window](bool opened) {
+        if (!opened && window)
+            window->showNotice(tr("No program is set to open folders"));
+    });
 }
 
 void ChecklistWindow::showNotice(const QString &text)

@@ -61,20 +61,6 @@ QString forDisplay(const QString &text)
     return QString::fromStdString(displayBytes(toNative(text)));
 }
 
-QUrl localFileUrl(const QString &path)
-{
-    const std::string bytes = toNative(path);
-    if (QString::fromStdString(bytes) == path)
-        return QUrl::fromLocalFile(path);
-    // Only POSIX names carry bytes that are not UTF-8, and they are absolute paths with "/":
-    // each such byte becomes its own escape, which QUrl keeps as it is.
-    QUrl url;
-    url.setScheme(QStringLiteral("file"));
-    url.setPath(QString::fromLatin1(QByteArray::fromStdString(bytes).toPercentEncoding("/")),
-                QUrl::TolerantMode);
-    return url;
-}
-
 bool openForReading(QFile &file, const QString &path, QIODevice::OpenMode mode)
 {
     const int descriptor = platform::openForReading(toNative(path));

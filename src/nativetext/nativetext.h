@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QString>
-#include <QUrl>
 
 #include <string>
 
@@ -17,10 +16,6 @@ std::string toNative(const QString &text);
 
 // The text as a person reads it: each kept byte becomes U+FFFD.
 QString forDisplay(const QString &text);
-
-// The file: address of a local path, made from its native bytes, so that a name that is not
-// UTF-8 names the same file to whatever opens the address.
-QUrl localFileUrl(const QString &path);
 
 // Opens the file, not a folder, at path for reading by its native bytes, as QFile's own
 // open cannot for names that are not UTF-8. A file that cannot be opened is left closed.

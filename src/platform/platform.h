@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ bool pathsContainSlash();
 // Needs QtCore: it lives in kestrune_platform_desktop.
 std::string userDataFolder();
 
-// Opens a local path with the program the desktop associates with it; an empty path
-// does nothing. Needs the GUI: it lives in kestrune_platform_desktop.
-void openLocalPath(const std::string &path);
+// Opens a local path (the system's bytes, UTF-8 or not) with the program the desktop
+// associates with it; an empty path does nothing. Calls done, when given, with whether a
+// program took it: at once, or on the application's thread once the desktop's opener has
+// said. Needs the GUI: it lives in kestrune_platform_desktop.
+void openLocalPath(const std::string &path, std::function<void(bool opened)> done = {});
 
 // False when no person can see a window: no display server accepts a connection and no
 // windowing backend without a display was chosen by the user.

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 #include <cerrno>
 #include <csignal>
@@ -32,11 +36,65 @@ void onSignal(int)
 
 } // namespace
 
-void openLocalPath(const std::string &path)
+namespace {
+
+// The file: address of the path's bytes: a byte that is not part of UTF-8 becomes an escape
+// of its own, which whatever opens the address turns back into the same byte.
+QUrl localUrl(const std::string &path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes)
+        return QUrl::fromLocalFile(text);
+    QUrl url;
+    url.setScheme(QStringLiteral("file"));
+    url.setPath(QString::fromLatin1(bytes.toPercentEncoding("/")), QUrl::TolerantMode);
+    return url;
+}
+
+// The opener of a desktop session, which says by its exit status whether a program took
+// the address; empty elsewhere (no display server, a test's offscreen screen).
+QString sessionOpener()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
+        return {};
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+} // namespace
+
+void openLocalPath(const std::string &path, std::function<void(bool opened)> done)
 {
     if (path.empty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QUrl url = localUrl(path);
+    const QString opener = sessionOpener();
+    if (opener.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(url);
+        if (done)
+            done(opened);
+        return;
+    }
+    // Where no program is set for folders, xdg-open starts and fails with a status of its
+    // own, which QDesktopServices, starting it detached, never sees.
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, done](int code, QProcess::ExitStatus status) {
+                         if (done)
+                             done(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, done](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         if (done)
+                             done(false);
+                         process->deleteLater();
+                     });
+    process->start(opener, {QString::fromLatin1(url.toEncoded())});
 }
 
 std::string userDataFolder()

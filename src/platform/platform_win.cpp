@@ -157,12 +157,16 @@ std::string userDataFolder()
     return toUtf8(buffer, static_cast<int>(::lstrlenW(buffer)));
 }
 
-void openLocalPath(const std::string &path)
+void openLocalPath(const std::string &path, std::function<void(bool opened)> done)
 {
     if (path.empty())
         return;
     const std::wstring widePath = fromUtf8(path);
-    ::ShellExecuteW(nullptr, L"open", widePath.c_str(), L"", nullptr, SW_SHOWNORMAL);
+    // Above 32 is success; the shell has found a program or said that there is none.
+    const auto result = reinterpret_cast<INT_PTR>(
+        ::ShellExecuteW(nullptr, L"open", widePath.c_str(), L"", nullptr, SW_SHOWNORMAL));
+    if (done)
+        done(result > 32);
 }
 
 bool hasDisplay()
