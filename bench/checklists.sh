@@ -157,12 +157,22 @@ term_answer() {
     awk -v a="$start" -v b="$stop" -v s="$saved" 'BEGIN { printf "%.0f ms, settings saved: %s", (b - a) * 1000, s }'
 }
 
+# The window's answer to a Cancel or a Close AFTER milliseconds into a run of LIST.
+answer() {
+    local how=$1 list=$2 after=$3 line
+    line=$(QT_QPA_PLATFORM=offscreen "$window" "$list" "$how" "$after" 2>/dev/null)
+    case $line in
+    *"answered in "*) echo "${line##*answered in }" ;;
+    *) echo "none (the run ended first: ${line#*window ran })" ;;
+    esac
+}
+
 # Cancel, Close and SIGTERM, each AFTER milliseconds into a run of the list.
 answers() {
     local label=$1 list=$2 after=$3
     local cancel close
-    cancel=$(QT_QPA_PLATFORM=offscreen "$window" "$list" --cancel-after "$after" 2>/dev/null | sed 's/.*answered in //')
-    close=$(QT_QPA_PLATFORM=offscreen "$window" "$list" --close-after "$after" 2>/dev/null | sed 's/.*answered in //')
+    cancel=$(answer --cancel-after "$list" "$after")
+    close=$(answer --close-after "$list" "$after")
     printf "%-${label_width}s Cancel %s, Close %s, SIGTERM %s\n" "$label" "$cancel" "$close" \
         "$(term_answer "$list" "$after")"
 }
