@@ -1,6 +1,6 @@
 #include "datadirectory.h"
 
-#include "platform.h"
+#include "platform_desktop.h"
 
 #include <QCoreApplication>
 #include <QDir>

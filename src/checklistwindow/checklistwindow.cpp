@@ -6,7 +6,7 @@
 #include "hexmatch.h"
 #include "listloader.h"
 #include "nativetext.h"
-#include "platform.h"
+#include "platform_desktop.h"
 #include "problemsfilter.h"
 #include "verifierpool.h"
 

@@ -5,7 +5,7 @@
 #include "configstore.h"
 #include "faderwidget.h"
 #include "languagemanager.h"
-#include "platform.h"
+#include "platform_desktop.h"
 #include "versioncheck.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "windowmodes.h"
 
 #include "application.h"
-#include "platform.h"
+#include "platform_desktop.h"
 #include "resources.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,6 @@ std::string commandLineTail(int argc, char *argv[]);
 // True where file paths are written with "/", which the command-line grammar also uses
 // to separate its switches.
 bool pathsContainSlash();
-
-// The current user's roaming application-data folder, empty when it cannot be found.
-// Needs QtCore: it lives in kestrune_platform_desktop.
-std::string userDataFolder();
-
-// Opens a local path (the system's bytes, UTF-8 or not) with the program the desktop
-// associates with it; an empty path does nothing. Calls done, when given, with whether a
-// program took it: at once, or on the application's thread once the desktop's opener has
-// said. Needs the GUI: it lives in kestrune_platform_desktop.
-void openLocalPath(const std::string &path, std::function<void(bool opened)> done = {});
 
 // False when no person can see a window: no display server accepts a connection and no
 // windowing backend without a display was chosen by the user.
@@ -45,11 +34,6 @@ bool showFatalError(const char *caption, const char *text);
 // True when the path names a stream rather than stored data: a FIFO, a socket or a
 // character device. Such a thing may never end, and opening a FIFO waits for a writer.
 bool isStream(const std::string &path);
-
-// Calls handler when the system asks the program to end (a termination signal, a
-// logoff). Call once the application object exists; the handler must be thread-safe.
-// Needs QtCore: it lives in kestrune_platform_desktop.
-void installTerminationHandler(void (*handler)());
 
 // True when the path names an existing entry of any kind.
 bool pathExists(const std::string &path);
@@ -116,8 +100,8 @@ std::string programFolder();
 
 // The per-user configuration folder as the desktop defines it ($XDG_CONFIG_HOME, else
 // ~/.config; the roaming application data on Windows), found without Qt for the command
-// line; empty when unknown. userDataFolder is the same folder through Qt, whose test mode
-// moves it.
+// line; empty when unknown. userDataFolder (platform_desktop.h) is the same folder through
+// Qt, whose test mode moves it.
 std::string configFolder();
 
 // What became of a child process run by runChild.

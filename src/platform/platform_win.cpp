@@ -1,4 +1,5 @@
 #include "platform.h"
+#include "platform_desktop.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
