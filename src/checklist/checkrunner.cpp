@@ -10,7 +10,9 @@
 #include "platform.h"
 #include "verifierpool.h"
 
+#include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 namespace checklist {
@@ -48,13 +50,38 @@ std::string number(long long value)
 
 } // namespace
 
-ListCheck::ListCheck(const CheckOptions &chosen, ModeOutput &streams)
+ListCheck::ListCheck(const CheckOptions &chosen, ModeOutput &streams, bool closedInput)
     : options(chosen)
     , output(streams)
+    , standardInputClosed(closedInput)
 {
 }
 
 ListCheck::~ListCheck() = default;
+
+bool ListCheck::readsStandardInput(const ListLine &line)
+{
+    return line.kind == ListLine::Kind::Entry && line.entry.name == "-";
+}
+
+ChecksumRead ListCheck::standardInput()
+{
+    standardInputRead = true;
+    if (!standardInputClosed)
+        return descriptorRead(0);
+    return [](char *, long long) {
+        errno = EBADF;
+        return -1LL;
+    };
+}
+
+bool ListCheck::finishStandardInput()
+{
+    if (!standardInputRead || !standardInputClosed)
+        return true;
+    output.warning(std::string("standard input: ") + std::strerror(EBADF));
+    return false;
+}
 
 void ListCheck::enqueue(Pending item)
 {
@@ -75,7 +102,8 @@ void ListCheck::enqueue(Pending item)
         while (pending.size() > verifier->capacity() / 2)
             emitFront();
     }
-    if (isFile)
+    // Standard input is read in the list's order, when its line is reported.
+    if (isFile && !readsStandardInput(item.line))
         verifier->push(item.line.entry.algorithm, item.line.entry.name);
     pending.push_back(std::move(item));
 }
@@ -84,7 +112,14 @@ void ListCheck::emitFront()
 {
     const Pending item = std::move(pending.front());
     pending.pop_front();
-    report(item, item.line.kind == ListLine::Kind::Entry ? verifier->takeFront() : FileOutcome());
+    FileOutcome outcome;
+    if (readsStandardInput(item.line)) {
+        static const std::atomic<bool> neverCancelled{false};
+        outcome = hashStream(item.line.entry.algorithm, standardInput(), neverCancelled);
+    } else if (item.line.kind == ListLine::Kind::Entry) {
+        outcome = verifier->takeFront();
+    }
+    report(item, outcome);
 }
 
 void ListCheck::report(const Pending &item, const FileOutcome &outcome)
@@ -134,7 +169,7 @@ void ListCheck::report(const Pending &item, const FileOutcome &outcome)
 bool ListCheck::checkList(const std::string &list)
 {
     if (list == "-")
-        return checkList(descriptorRead(0), quoteForMessage("standard input"), -1, true);
+        return checkList(standardInput(), quoteForMessage("standard input"), -1, true);
     // Opened by the bytes it was named with, UTF-8 or not.
     const int descriptor = platform::openForReading(list);
     const int openError = errno;
@@ -257,6 +292,8 @@ std::string apply(int option, const std::string &value, Options &all)
 
 int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FILE *err)
 {
+    // The locale's character set decides which names messages show as they are.
+    std::setlocale(LC_CTYPE, "");
     Options options;
     const std::string problem = readOptions(
         arguments, Specs,
@@ -275,11 +312,14 @@ int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FIL
     if (options.lists.empty())
         options.lists.push_back("-");
 
+    // Before any list is opened, so that none takes the place of a closed standard input.
+    const bool standardInputClosed = platform::occupyClosedStandardInput();
     ModeOutput output(out, err);
-    ListCheck check(options.check, output);
+    ListCheck check(options.check, output, standardInputClosed);
     bool allGood = true;
     for (const std::string &list : options.lists)
         allGood = check.checkList(list) && allGood;
+    allGood = check.finishStandardInput() && allGood;
     return output.finish(allGood ? 0 : 1);
 }
 

@@ -39,16 +39,22 @@ struct CheckOptions
 class ListCheck
 {
 public:
-    ListCheck(const CheckOptions &options, ModeOutput &output);
+    // standardInputClosed: the process started without standard input (see
+    // platform::occupyClosedStandardInput), which then reads as a bad descriptor.
+    ListCheck(const CheckOptions &options, ModeOutput &output, bool standardInputClosed = false);
     ~ListCheck();
 
     // The list at path, in the system's own form, or standard input for "-". True when
-    // every file it lists was read and matched.
+    // every file it lists was read and matched. A listed file "-" is standard input too,
+    // read when its line's turn comes.
     bool checkList(const std::string &path);
     // A list read through read; quotedName names it in messages, and listAlgorithm (or
     // -1) is the algorithm its name tells. A name "-" is no file where fromStdin.
     bool checkList(const ChecksumRead &read, const std::string &quotedName, int listAlgorithm,
                    bool fromStdin);
+    // After the last list: as the coreutils tools close standard input once they read it,
+    // a closed one is reported then. False when it was.
+    bool finishStandardInput();
 
 private:
     // One line of the list on its way to the output, which keeps the list's order.
@@ -71,9 +77,13 @@ private:
     void enqueue(Pending pending);
     void emitFront();
     void report(const Pending &pending, const FileOutcome &outcome);
+    static bool readsStandardInput(const ListLine &line);
+    ChecksumRead standardInput();
 
     const CheckOptions options;
     ModeOutput &output;
+    const bool standardInputClosed;
+    bool standardInputRead = false;
     std::unique_ptr<OrderedVerifier> verifier;
     std::deque<Pending> pending;
     // As the coreutils tools do, the form a first list uses holds for the lists after it.

@@ -1,6 +1,7 @@
 #include "filehashing.h"
 
 #include "checksumstream.h"
+#include "listreader.h"
 #include "platform.h"
 
 #include <cerrno>
@@ -33,13 +34,22 @@ FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<b
                                        : FileOutcome::State::Unreadable,
                        error);
     }
+    FileOutcome outcome = hashStream(algorithm, descriptorRead(descriptor), cancel, bytesRead);
+    if (!standardInput)
+        platform::closeFile(descriptor);
+    return outcome;
+}
+
+FileOutcome hashStream(int algorithm, const ChecksumRead &read, const std::atomic<bool> &cancel,
+                       std::atomic<long long> *bytesRead)
+{
     FileOutcome outcome;
     int readError = 0;
     try {
         outcome.checksum = streamChecksum(
             algorithm,
-            [descriptor, &readError](char *buffer, long long size) {
-                const long long n = platform::readFile(descriptor, buffer, size);
+            [&read, &readError](char *buffer, long long size) {
+                const long long n = read(buffer, size);
                 if (n < 0)
                     readError = errno;
                 return n;
@@ -56,8 +66,6 @@ FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<b
     } catch (const ChecksumReadFailed &) {
         outcome = failure(FileOutcome::State::Unreadable, readError ? readError : EIO);
     }
-    if (!standardInput)
-        platform::closeFile(descriptor);
     return outcome;
 }
 

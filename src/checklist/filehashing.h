@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checksumstream.h"
+
 #include <atomic>
 #include <string>
 
@@ -29,5 +31,8 @@ struct FileOutcome
 // when given, for a progress display. The reason for a failure is that of the open or the read that failed.
 FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<bool> &cancel,
                      std::atomic<long long> *bytesRead = nullptr);
+// The same for what read gives until its end; a failed read leaves its reason in errno.
+FileOutcome hashStream(int algorithm, const ChecksumRead &read, const std::atomic<bool> &cancel,
+                       std::atomic<long long> *bytesRead = nullptr);
 
 } // namespace checklist

@@ -1,6 +1,7 @@
 #include "modeoutput.h"
 
 #include "checksumline.h"
+#include "platform.h"
 
 namespace checklist {
 
@@ -14,6 +15,9 @@ ModeOutput::ModeOutput(std::FILE *output, std::FILE *errors)
     : out(output)
     , err(errors)
 {
+    // Processes that share one pipe (xargs -P) must not cut each other's lines; a file
+    // keeps the speed of large writes.
+    platform::writeWholeLinesUnlessFile(out);
 }
 
 void ModeOutput::warning(std::string_view text)

@@ -3,6 +3,8 @@
 #include "nativebytes.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <cwctype>
 #include <vector>
 
 namespace checklist {
@@ -43,9 +45,36 @@ char32_t decode(const unsigned char *p, std::size_t length)
     return code;
 }
 
+// Whether the user's locale writes text in UTF-8.
+bool localeIsUtf8()
+{
+    std::mbstate_t state{};
+    wchar_t character = 0;
+    return std::mbrtowc(&character, "\xc3\xbc", 2, &state) == 2 && character == 0xFC;
+}
+
+// From i on, a character of another character set than UTF-8 (the C locale's ASCII, for
+// one), which the C library judges as it does for the coreutils tools.
+void addLocaleUnit(std::string_view name, std::size_t &i, std::vector<Unit> &units)
+{
+    std::mbstate_t state{};
+    wchar_t character = 0;
+    const std::size_t length = std::mbrtowc(&character, name.data() + i, name.size() - i, &state);
+    const bool valid = length > 0 && length <= name.size() - i;
+    if (valid && std::iswprint(static_cast<std::wint_t>(character))) {
+        units.push_back({i, length, true});
+        i += length;
+        return;
+    }
+    // Shown byte by byte.
+    for (const std::size_t end = i + (valid ? length : 1); i < end; ++i)
+        units.push_back({i, 1, false});
+}
+
 std::vector<Unit> splitUnits(std::string_view name)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(name.data());
+    const bool utf8 = localeIsUtf8();
     std::vector<Unit> units;
     std::size_t i = 0;
     while (i < name.size()) {
@@ -53,6 +82,10 @@ std::vector<Unit> splitUnits(std::string_view name)
         if (lead < 0x80) {
             units.push_back({i, 1, lead >= 0x20 && lead < 0x7f});
             ++i;
+            continue;
+        }
+        if (!utf8) {
+            addLocaleUnit(name, i, units);
             continue;
         }
         const std::size_t length = nativetext::sequenceLength(bytes + i, name.size() - i);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ EntryType entryType(const std::string &path);
 // Opens the regular file at path for reading, never through a symbolic link and never
 // waiting for a FIFO's writer: the descriptor, or -1 for anything else.
 int openRegularFile(const std::string &path);
+
+// Where standard input is closed, opens the null device in its place, so that no file
+// opened later gets its descriptor and is read as standard input; true then.
+bool occupyClosedStandardInput();
+
+// Where stream does not lead to a regular file (a pipe that other processes write to as
+// well, a terminal), each of its lines goes out whole in one write from here on. Call
+// before anything is written to it.
+void writeWholeLinesUnlessFile(std::FILE *stream);
 
 // The size in bytes of the regular file at path; -1 for anything else or nothing.
 long long regularFileSize(const std::string &path);

@@ -291,6 +291,27 @@ int openRegularFile(const std::string &path)
     return fd;
 }
 
+bool occupyClosedStandardInput()
+{
+    if (::fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return false;
+    // The lowest free descriptor, which is standard input's.
+    const int fd = ::open("/dev/null", O_RDONLY);
+    if (fd > STDIN_FILENO)
+        ::close(fd);
+    return true;
+}
+
+void writeWholeLinesUnlessFile(std::FILE *stream)
+{
+    struct stat status;
+    if (::fstat(::fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
+        return;
+    // Room for the longest line the list mode writes: a name of a 16 KiB list line with
+    // every byte escaped, and the verdict after it.
+    std::setvbuf(stream, nullptr, _IOLBF, 64 * 1024);
+}
+
 long long regularFileSize(const std::string &path)
 {
     struct stat status;

@@ -258,6 +258,25 @@ int openRegularFile(const std::string &path)
     return fd;
 }
 
+bool occupyClosedStandardInput()
+{
+    if (::_get_osfhandle(0) != -1)
+        return false;
+    const int fd = ::_open("NUL", _O_RDONLY | _O_BINARY);
+    if (fd > 0)
+        ::_close(fd);
+    return true;
+}
+
+void writeWholeLinesUnlessFile(std::FILE *stream)
+{
+    struct _stat64 status;
+    if (::_fstat64(::_fileno(stream), &status) == 0 && (status.st_mode & _S_IFREG))
+        return;
+    // The C runtime here buffers such a stream as a whole, not by lines.
+    std::setvbuf(stream, nullptr, _IOLBF, 64 * 1024);
+}
+
 long long regularFileSize(const std::string &path)
 {
     struct _stat64 status;

@@ -6,12 +6,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+// How a program is started besides its arguments and input.
+struct Launch
+{
+    QString locale = QStringLiteral("C.UTF-8");
+    bool stdinClosed = false;
+    // As an unprivileged user when the test runs as root, so that permission bits bind.
+    bool unprivileged = false;
+};
 
 // `ksv --check` against the coreutils tools on the same lists: standard output, standard
 // error (with the program's name swapped) and exit status must be the same.
@@ -35,6 +49,9 @@ private slots:
     void firstArgumentForms();
     void writeErrorFails();
     void leavesNoSettingsBehind();
+    void lastGapsToCoreutils_data();
+    void lastGapsToCoreutils();
+    void wholeLinesPerWrite();
 
 private:
     struct Result
@@ -44,8 +61,8 @@ private:
         int status = -1;
     };
 
-    Result run(const QString &program, const QStringList &arguments,
-               const QByteArray &input = {}) const;
+    Result run(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+               const Launch &launch = Launch()) const;
     // A list line for a fixture file, written by the tool: "@NAME" the plain form,
     // "@tag:NAME" the BSD form; other lines stay as they are.
     QByteArray expandLines(const QString &tool, const QByteArrayList &lines) const;
@@ -117,6 +134,11 @@ void TestCheckCommand::initTestCase()
     writeFile(QStringLiteral("ünïcode"), "u");
     writeFile(QStringLiteral("*star"), "s");
     writeFile(QStringLiteral("../outside/file"), "o");
+    writeFile(QStringLiteral("line\nand\rreturn"), "lr");
+    QVERIFY(QFile::link(QStringLiteral("loop2"), work + QStringLiteral("/loop1")));
+    QVERIFY(QFile::link(QStringLiteral("loop1"), work + QStringLiteral("/loop2")));
+    QVERIFY(QDir(work).mkpath(QStringLiteral("locked/sub")));
+    writeFile(QStringLiteral("locked/sub/f"), "abc");
     // A name as old disks and archives hold it: Latin-1, not UTF-8.
     const QByteArray latin1 = QFile::encodeName(work) + "/caf\xe9";
     const int descriptor = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -141,17 +163,31 @@ void TestCheckCommand::writeFile(const QString &name, const QByteArray &content)
 }
 
 TestCheckCommand::Result TestCheckCommand::run(const QString &program, const QStringList &arguments,
-                                               const QByteArray &input) const
+                                               const QByteArray &input, const Launch &launch) const
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
     // The tools' messages and quoting follow the locale; ksv's are the C ones in UTF-8.
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), launch.locale);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(work);
-    process.start(program, arguments);
+    QString command = program;
+    QStringList commandArguments = arguments;
+    if (launch.stdinClosed) {
+        commandArguments.prepend(command);
+        commandArguments.prepend(QStringLiteral("exec \"$0\" \"$@\" <&-"));
+        commandArguments.prepend(QStringLiteral("-c"));
+        command = QStringLiteral("sh");
+    }
+    if (launch.unprivileged && ::geteuid() == 0) {
+        commandArguments = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                       QStringLiteral("--clear-groups"), command}
+            + commandArguments;
+        command = QStringLiteral("setpriv");
+    }
+    process.start(command, commandArguments);
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
@@ -577,6 +613,189 @@ void TestCheckCommand::leavesNoSettingsBehind()
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void TestCheckCommand::lastGapsToCoreutils_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("options");
+    // The list's file name; empty for a list on standard input.
+    QTest::addColumn<QString>("listName");
+    // Standard input besides a list in a file.
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("stdinClosed");
+    QTest::addColumn<bool>("unprivileged");
+
+    const QByteArray zero = ZeroMd5;
+    const QByteArray abcMd5 = "900150983cd24fb0d6963f7d28e17f72";
+    const QByteArray nul(1, '\0');
+    const QString list = QStringLiteral("gaps.md5");
+    const QString utf8 = QStringLiteral("C.UTF-8");
+    const QString plainC = QStringLiteral("C");
+    const QStringList none;
+    const QStringList ignoreMissing{QStringLiteral("--ignore-missing")};
+
+    // A NUL byte ends neither the list nor a line, from a pipe as from a file.
+    const QByteArrayList withNul = {"@abc", nul, zero + "  gone", abcMd5 + "  ab" + nul + "c", "@empty"};
+    QTest::newRow("NUL in a piped list") << withNul << none << QString() << QByteArray() << utf8
+                                         << false << false;
+    QTest::newRow("NUL in a list file") << withNul << none << list << QByteArray() << utf8 << false
+                                        << false;
+
+    // Only a name that does not exist is missing; the other reasons are reported as such.
+    const QByteArrayList openErrors = {"@abc", zero + "  abc/x", zero + "  loop1",
+                                       zero + "  " + QByteArray(300, 'n'), zero + "  gone"};
+    QTest::newRow("open errors") << openErrors << none << list << QByteArray() << utf8 << false
+                                 << false;
+    QTest::newRow("open errors, ignore missing")
+        << openErrors << ignoreMissing << list << QByteArray() << utf8 << false << false;
+    const QByteArrayList locked = {"@abc", zero + "  locked/sub/f"};
+    QTest::newRow("folder without search permission")
+        << locked << none << list << QByteArray() << utf8 << false << true;
+    QTest::newRow("folder without search permission, ignore missing")
+        << locked << ignoreMissing << list << QByteArray() << utf8 << false << true;
+
+    // A line naming - reads standard input, once; a later one finds it at its end.
+    QTest::newRow("- reads standard input")
+        << QByteArrayList{"@abc", abcMd5 + "  -"} << none << list << QByteArray("abc") << utf8
+        << false << false;
+    QTest::newRow("- reads standard input, mismatch")
+        << QByteArrayList{zero + "  -"} << none << list << QByteArray("abc") << utf8 << false << false;
+    QTest::newRow("- twice")
+        << QByteArrayList{abcMd5 + "  -", QByteArray(Md5Hex) + "  -"} << none << list
+        << QByteArray("abc") << utf8 << false << false;
+    QTest::newRow("- with standard input closed, ignore missing")
+        << QByteArrayList{"@abc", abcMd5 + "  -"} << ignoreMissing << list << QByteArray() << utf8
+        << true << false;
+
+    // Quoting and escaping.
+    QTest::newRow("carriage return in an escaped name")
+        << QByteArrayList{"@line\nand\rreturn", "@tag:line\nand\rreturn", zero + "  gone\rcr"}
+        << none << list << QByteArray() << utf8 << false << false;
+    const QByteArrayList eightBit = {zero + "  ünïcode", zero + "  gü", zero + "  caf\xe9",
+                                     zero + "  caf\xe9x", "not a line"};
+    QTest::newRow("bytes above 127 under LC_ALL=C")
+        << eightBit << QStringList{QStringLiteral("--warn")} << QStringLiteral("lïst.md5")
+        << QByteArray() << plainC << false << false;
+    QTest::newRow("bytes above 127 under LC_ALL=C.UTF-8")
+        << eightBit << QStringList{QStringLiteral("--warn")} << QStringLiteral("lïst.md5")
+        << QByteArray() << utf8 << false << false;
+    QTest::newRow("bytes above 127 under LC_ALL=C, piped")
+        << eightBit << none << QString() << QByteArray() << plainC << false << false;
+    QTest::newRow("standard input closed, named")
+        << QByteArrayList() << QStringList{QStringLiteral("-")} << QString() << QByteArray() << utf8
+        << true << false;
+    QTest::newRow("standard input closed, no list")
+        << QByteArrayList() << none << QString() << QByteArray() << utf8 << true << false;
+}
+
+// What coreutils' own tests and a differential fuzz found: the same output, messages and
+// status as md5sum -c, byte for byte.
+void TestCheckCommand::lastGapsToCoreutils()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, options);
+    QFETCH(QString, listName);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, locale);
+    QFETCH(bool, stdinClosed);
+    QFETCH(bool, unprivileged);
+
+    const QByteArray lockedPath = QFile::encodeName(work + QStringLiteral("/locked"));
+    QCOMPARE(::chmod(lockedPath.constData(), 0), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(lockedPath.constData(), 0755); });
+    if (unprivileged) {
+        // The unprivileged user must reach the work folder itself.
+        for (const QString &folder : {dir.path(), work})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+
+    const QByteArray content = expandLines(QStringLiteral("md5sum"), lines);
+    QStringList arguments = options;
+    QByteArray standardInput = input;
+    if (listName.isEmpty()) {
+        if (!lines.isEmpty())
+            standardInput = content;
+    } else {
+        QFile file(work + QLatin1Char('/') + listName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        arguments << listName;
+    }
+    Launch launch;
+    launch.locale = locale;
+    launch.stdinClosed = stdinClosed;
+    launch.unprivileged = unprivileged;
+
+    const Result expected
+        = run(QStringLiteral("md5sum"), QStringList{QStringLiteral("-c")} + arguments,
+              standardInput, launch);
+    const Result actual = run(QStringLiteral(KSV_PATH),
+                              QStringList{QStringLiteral("--check")} + arguments, standardInput,
+                              launch);
+    QCOMPARE(actual.out, expected.out);
+    QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum")));
+    QCOMPARE(actual.status, expected.status);
+}
+
+// Where standard output is not a file (a pipe shared by processes that xargs -P runs, a
+// terminal) every write carries whole lines, so that lines of two writers never mix. A
+// packet socket keeps the boundaries of the writes for the test to see.
+void TestCheckCommand::wholeLinesPerWrite()
+{
+    QVERIFY(QDir(work).mkpath(QStringLiteral("many")));
+    QByteArray list;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QStringLiteral("many/file with a long name number %1").arg(i);
+        const QByteArray content = QByteArray::number(i);
+        writeFile(name, content);
+        QByteArray hex = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex();
+        if (i % 3 == 0)
+            hex[0] = hex[0] == '0' ? '1' : '0';
+        // Absolute: the program runs in the test's own folder.
+        list += hex + "  " + QFile::encodeName(work) + '/' + name.toUtf8() + '\n';
+    }
+    writeFile(QStringLiteral("many.md5"), list);
+
+    int sockets[2];
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const QByteArray program = KSV_PATH;
+    const QByteArray listPath = QFile::encodeName(work + QStringLiteral("/many.md5"));
+    const QByteArray jobs = "--jobs=4";
+    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("--check"),
+                    const_cast<char *>(jobs.constData()), const_cast<char *>(listPath.constData()),
+                    nullptr};
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, program.constData(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(sockets[1]);
+    QCOMPARE(spawned, 0);
+
+    QByteArray output;
+    QByteArrayList cut;
+    char packet[65536];
+    for (;;) {
+        const ssize_t n = ::recv(sockets[0], packet, sizeof packet, 0);
+        if (n <= 0)
+            break;
+        const QByteArray written(packet, n);
+        if (!written.endsWith('\n'))
+            cut << written;
+        output += written;
+    }
+    ::close(sockets[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(cut.isEmpty(), cut.value(0).right(80).constData());
+    QCOMPARE(output.count('\n'), 400);
+    const Result expected = run(QStringLiteral("md5sum"), {QStringLiteral("-c"), QStringLiteral("many.md5")});
+    QCOMPARE(output, expected.out);
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)
