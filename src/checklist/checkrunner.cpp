@@ -29,7 +29,8 @@ struct Options
 const char Usage[]
     = "Usage: ksv --check [OPTION]... [LIST]...\n"
       "Verifies every file that checksum lists name; the lists are read in the forms that\n"
-      "md5sum, sha1sum, sha256sum and sha512sum write. No LIST, or -, is standard input.\n"
+      "md5sum, sha1sum, sha224sum, sha256sum, sha384sum, sha512sum, b2sum and b3sum\n"
+      "write. No LIST, or -, is standard input.\n"
       "\n"
       "  -c, --check           the list mode (the first argument)\n"
       "      --ignore-missing  files that do not exist neither fail nor show\n"
@@ -39,6 +40,8 @@ const char Usage[]
       "  -w, --warn            a warning for each improperly formatted line\n"
       "      --jobs N          N files at a time (default: one per processor core, one\n"
       "                        where they must be read from a rotational disk)\n"
+      "  -a, --algorithm ALG   every line is ALG, a word of ksv /a (default: each line's\n"
+      "                        tag, its \"# ALG HASH\" section, the list's name, its length)\n"
       "      --help            this text\n"
       "\n"
       "Exit status: 0 when every listed file was read and matched, 1 otherwise.\n";
@@ -55,6 +58,7 @@ ListCheck::ListCheck(const CheckOptions &chosen, ModeOutput &streams, bool close
     , output(streams)
     , standardInputClosed(closedInput)
 {
+    parser.forceAlgorithm(options.algorithm);
 }
 
 ListCheck::~ListCheck() = default;
@@ -192,6 +196,9 @@ bool ListCheck::checkList(const ChecksumRead &read, const std::string &quotedNam
     quotedList = quotedName;
     counts = Counts();
     int lastAlgorithm = -1;
+    parser.startList(listAlgorithm);
+    if (options.algorithm >= 0)
+        listAlgorithm = options.algorithm;
     ListReader reader(read, parser);
     ListLine line;
     ListReader::Result result;
@@ -243,13 +250,14 @@ bool ListCheck::checkList(const ChecksumRead &read, const std::string &quotedNam
 
 namespace {
 
-enum Option { Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Help };
+enum Option { Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Algorithm, Help };
 
 const std::vector<OptionSpec> Specs = {
     {"check", 'c', Check, false},   {"ignore-missing", 0, IgnoreMissing, false},
     {"quiet", 0, Quiet, false},     {"status", 0, Status, false},
     {"strict", 0, Strict, false},   {"warn", 'w', Warn, false},
-    {"jobs", 0, Jobs, true},        {"help", 0, Help, false},
+    {"jobs", 0, Jobs, true},        {"algorithm", 'a', Algorithm, true},
+    {"help", 0, Help, false},
 };
 
 // Of --quiet, --status and --warn the last one given counts.
@@ -281,6 +289,16 @@ std::string apply(int option, const std::string &value, Options &all)
     case Jobs:
         if (!readNumber(value, options.jobs) || options.jobs < 1 || options.jobs > 1024)
             return "invalid number of jobs: " + quoteForMessage(value) + " (from 1 to 1024)";
+        break;
+    case Algorithm:
+        options.algorithm = algorithmForWord(value);
+        if (options.algorithm < 0) {
+            std::string words;
+            for (const AlgorithmInfo &info : Algorithms)
+                words += (words.empty() ? "" : ", ") + std::string(info.word);
+            return "invalid argument " + quoteForMessage(value) + " for '--algorithm'; valid are "
+                + words;
+        }
         break;
     default:
         break;

@@ -32,6 +32,8 @@ struct CheckOptions
     bool ignoreMissing = false;
     // Files read at a time; 0 chooses by where they lie (defaultWorkerCount).
     int jobs = 0;
+    // The algorithm of every line, as --algorithm names it; -1 for each line's own.
+    int algorithm = -1;
 };
 
 // Verifies lists one after another as md5sum -c does, the files of each in parallel and

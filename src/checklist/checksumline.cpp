@@ -44,6 +44,16 @@ int algorithmFromListName(std::string_view fileName)
     std::string name(fileName);
     for (char &c : name)
         c = lowered(c);
+    for (const AlgorithmInfo &info : Algorithms) {
+        if (info.listWord.empty())
+            continue;
+        const std::string sums = std::string(info.listWord) + "sums";
+        const std::string suffix = '.' + std::string(info.listWord);
+        if (name.compare(0, sums.size(), sums) == 0
+            || (name.size() > suffix.size()
+                && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0))
+            return info.algorithm;
+    }
     // The longest word wins, so that "sha1" cannot claim a name that a longer word
     // starting the same way names; of two as long, the later row.
     const AlgorithmInfo *found = nullptr;
@@ -53,6 +63,52 @@ int algorithmFromListName(std::string_view fileName)
             found = &info;
     }
     return found ? found->algorithm : -1;
+}
+
+int sectionAlgorithm(std::string_view line)
+{
+    constexpr std::string_view Start = "# ";
+    constexpr std::string_view End = " HASH";
+    if (line.size() <= Start.size() + End.size() || line.substr(0, Start.size()) != Start
+        || line.substr(line.size() - End.size()) != End)
+        return NoSection;
+    std::string word(line.substr(Start.size(), line.size() - Start.size() - End.size()));
+    for (char &c : word) {
+        if (c == ' ' || c == '\t')
+            return NoSection;
+        c = lowered(c);
+    }
+    return algorithmForWord(word);
+}
+
+void ChecksumLineParser::startList(int nameAlgorithm)
+{
+    named = nameAlgorithm;
+    section = NoSection;
+}
+
+bool ChecksumLineParser::takeComment(std::string_view line)
+{
+    const int algorithm = sectionAlgorithm(line);
+    if (algorithm == NoSection)
+        return false;
+    section = algorithm;
+    return true;
+}
+
+int ChecksumLineParser::algorithmForDigits(std::size_t digits) const
+{
+    const auto has = [digits](int algorithm) {
+        const AlgorithmInfo *info = algorithmInfo(algorithm);
+        return info && info->hexDigits() == digits;
+    };
+    if (forced >= 0)
+        return has(forced) ? forced : -1;
+    if (section != NoSection)
+        return has(section) ? section : section < 0 ? -1 : algorithmForHexLength(digits);
+    if (has(named))
+        return named;
+    return algorithmForHexLength(digits);
 }
 
 std::optional<std::string> unescapeName(std::string_view escaped)
@@ -126,7 +182,7 @@ std::optional<ChecksumLine> ChecksumLineParser::parse(std::string_view line)
         std::size_t pos = i + info.tag.size();
         if (pos < size && line[pos] == ' ')
             ++pos;
-        if (pos < size && line[pos] == '(')
+        if (pos < size && line[pos] == '(' && (forced < 0 || forced == info.algorithm))
             return parseTagged(line, pos + 1, info.algorithm, escaped);
         return std::nullopt;
     }
@@ -134,7 +190,7 @@ std::optional<ChecksumLine> ChecksumLineParser::parse(std::string_view line)
     std::size_t digits = 0;
     while (i + digits < size && isHexDigit(line[i + digits]) && digits <= longestHexDigits())
         ++digits;
-    const int algorithm = algorithmForHexLength(digits);
+    const int algorithm = algorithmForHexLength(digits) < 0 ? -1 : algorithmForDigits(digits);
     // A digest, one blank, and a name of at least one byte.
     if (algorithm < 0 || size - i < digits + 2)
         return std::nullopt;
@@ -199,7 +255,7 @@ std::optional<ChecksumLine> ChecksumLineParser::parseTagged(std::string_view lin
     while (i < line.size() && isBlank(line[i]))
         ++i;
     result.hex = textFrom(line, i, line.size());
-    if (!allHex(result.hex) || algorithmForHexLength(result.hex.size()) != algorithm)
+    if (!allHex(result.hex) || algorithmInfo(algorithm)->hexDigits() != result.hex.size())
         return std::nullopt;
     return result;
 }

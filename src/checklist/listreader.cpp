@@ -35,6 +35,12 @@ ListReader::ListReader(ChecksumRead source)
 {
 }
 
+ListReader::ListReader(ChecksumRead source, int nameAlgorithm)
+    : ListReader(std::move(source), ownParser)
+{
+    ownParser.startList(nameAlgorithm);
+}
+
 ListReader::ListReader(ChecksumRead source, ChecksumLineParser &lineParser)
     : read(std::move(source))
     , parser(lineParser)
@@ -108,8 +114,10 @@ ListReader::Result ListReader::next(ListLine &line)
         if (raw == Raw::ReadError)
             return Result::ReadError;
         ++number;
-        if (!text.empty() && text[0] == '#')
+        if (!text.empty() && text[0] == '#') {
+            parser.takeComment(text);
             continue;
+        }
         line.number = number;
         if (raw == Raw::TooLong) {
             line.kind = ListLine::Kind::TooLong;

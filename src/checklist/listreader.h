@@ -41,6 +41,8 @@ public:
 
     // read as for streamChecksum: the number of bytes, 0 at the end, negative on failure.
     explicit ListReader(ChecksumRead read);
+    // For a list whose name names an algorithm (algorithmFromListName; -1 for none).
+    ListReader(ChecksumRead read, int nameAlgorithm);
     // With a parser whose state carries over from list to list.
     ListReader(ChecksumRead read, ChecksumLineParser &parser);
 

@@ -32,7 +32,8 @@ bool hasChecksumListName(std::string_view fileName)
 {
     const std::string name = lowered(fileName);
     for (const AlgorithmInfo &info : Algorithms) {
-        if (endsWith(name, '.' + std::string(info.word)))
+        if (endsWith(name, '.' + std::string(info.word))
+            || (!info.listWord.empty() && endsWith(name, '.' + std::string(info.listWord))))
             return true;
     }
     return endsWith(name, "sums") || name == "checksum";

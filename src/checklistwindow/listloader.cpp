@@ -27,9 +27,10 @@ enum class ReadEnd { End, ReadError, Stopped };
 // Each line of the list in turn, until stop turns true: visit gets the entry, or null for
 // a line that is not understood.
 template<typename Visit>
-ReadEnd forEachLine(int descriptor, const std::atomic<bool> &stop, Visit visit)
+ReadEnd forEachLine(int descriptor, int nameAlgorithm, const std::atomic<bool> &stop,
+                    Visit visit)
 {
-    checklist::ListReader reader(checklist::descriptorRead(descriptor));
+    checklist::ListReader reader(checklist::descriptorRead(descriptor), nameAlgorithm);
     checklist::ListLine line;
     while (!stop.load(std::memory_order_relaxed)) {
         switch (reader.next(line)) {
@@ -101,7 +102,11 @@ void ListLoader::run(const QString &listPath)
         char *block = nullptr;
         std::size_t blockUsed = BlockSize;
         std::size_t batchSize = FirstBatch;
-        end = forEachLine(descriptor, stopping, [&](const checklist::ChecksumLine *line) {
+        // The list's name tells a BLAKE2b or BLAKE3 list from a SHA one of as many digits.
+        const int nameAlgorithm =
+            checklist::algorithmFromListName(nativetext::toNative(QFileInfo(listPath).fileName()));
+        end = forEachLine(descriptor, nameAlgorithm, stopping,
+                          [&](const checklist::ChecksumLine *line) {
             if (!line) {
                 ++improper;
                 return;

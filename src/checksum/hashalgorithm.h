@@ -66,6 +66,8 @@ struct AlgorithmInfo
     DigestRun digest;
     // For a tree that lets pieces be hashed side by side; null for the others.
     DigestRunAt digestAt = nullptr;
+    // The short word of the lists its tool writes ("b2sums.txt", "x.b2"); empty for none.
+    std::string_view listWord = {};
 
     constexpr std::size_t hexDigits() const { return 2 * digestBytes; }
 };
@@ -86,9 +88,9 @@ inline constexpr AlgorithmInfo Algorithms[] = {
     {HashAlgorithm::Sha384, "sha384", "SHA384", "SHA-384", "SHA-384 (Secure Hash Algorithm 2)", 48,
      DigitCase::Lower, &runDigest<Sha384Digest>},
     {HashAlgorithm::Blake2b, "blake2b", "BLAKE2b", "BLAKE2b-512", "BLAKE2b-512", 64,
-     DigitCase::Lower, &runDigest<Blake2bDigest>},
+     DigitCase::Lower, &runDigest<Blake2bDigest>, nullptr, "b2"},
     {HashAlgorithm::Blake3, "blake3", "BLAKE3", "BLAKE3", "BLAKE3", 32, DigitCase::Lower,
-     &runDigest<Blake3Digest>, &blake3OnThreads},
+     &runDigest<Blake3Digest>, &blake3OnThreads, "b3"},
 };
 
 // The row of an algorithm value; null for none.

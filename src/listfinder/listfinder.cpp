@@ -60,10 +60,11 @@ struct Evidence
 };
 
 // Adds the entries of one list that name the file.
-void collectEntries(const std::string &content, std::string_view fileName, std::size_t list,
-                    Evidence &evidence)
+void collectEntries(const std::string &content, std::string_view listName,
+                    std::string_view fileName, std::size_t list, Evidence &evidence)
 {
-    checklist::ListReader reader(checklist::textRead(content));
+    checklist::ListReader reader(checklist::textRead(content),
+                                 checklist::algorithmFromListName(listName));
     checklist::ListLine line;
     while (reader.next(line) == checklist::ListReader::Result::Line) {
         if (line.kind == checklist::ListLine::Kind::Entry && entryNamesFile(line.entry.name, fileName))
@@ -83,9 +84,11 @@ bool hasListName(std::string_view name)
     if (endsIn("sums") || lower.find("checksum") != std::string::npos)
         return true;
     for (const AlgorithmInfo &info : Algorithms) {
-        const std::string text(info.word);
-        if (endsIn('.' + text) || lower == text + "sum.txt" || lower == text + "sums.txt")
-            return true;
+        for (const std::string &text : {std::string(info.word), std::string(info.listWord)}) {
+            if (!text.empty()
+                && (endsIn('.' + text) || lower == text + "sum.txt" || lower == text + "sums.txt"))
+                return true;
+        }
     }
     return false;
 }
@@ -129,7 +132,7 @@ Finding findBeside(const std::string &path)
     std::string content;
     for (std::size_t i = 0; i < candidates.size() && !evidence.disagreement; ++i) {
         if (platform::readSmallRegularFile(folder + candidates[i], MaximumListSize, content))
-            collectEntries(content, fileName, i, evidence);
+            collectEntries(content, candidates[i], fileName, i, evidence);
     }
     if (evidence.disagreement) {
         finding.outcome = Finding::Outcome::Disagreement;

@@ -45,6 +45,8 @@ private slots:
     void garbageNeverPasses();
     void usageErrors_data();
     void usageErrors();
+    void ambiguousLengths_data();
+    void ambiguousLengths();
     void firstArgumentForms_data();
     void firstArgumentForms();
     void writeErrorFails();
@@ -103,13 +105,13 @@ QByteArray withOurName(const QByteArray &messages, const QString &tool)
 
 int algorithmOfTool(const QString &tool)
 {
-    if (tool == QLatin1String("sha1sum"))
-        return HashAlgorithm::Sha1;
-    if (tool == QLatin1String("sha256sum"))
-        return HashAlgorithm::Sha256;
-    if (tool == QLatin1String("sha512sum"))
-        return HashAlgorithm::Sha512;
-    return HashAlgorithm::Md5;
+    if (tool == QLatin1String("b2sum"))
+        return HashAlgorithm::Blake2b;
+    if (tool == QLatin1String("b3sum"))
+        return HashAlgorithm::Blake3;
+    const std::string word = tool.chopped(3).toStdString();
+    const int algorithm = algorithmForWord(word);
+    return algorithm < 0 ? int(HashAlgorithm::Md5) : algorithm;
 }
 
 } // namespace
@@ -230,7 +232,8 @@ void TestCheckCommand::sameAsCoreutils_data()
 
     const QByteArray zero = ZeroMd5;
     const QByteArrayList common = {"@abc", "@empty", "@big", "@with blank"};
-    for (const char *toolName : {"md5sum", "sha1sum", "sha256sum", "sha512sum"}) {
+    for (const char *toolName :
+         {"md5sum", "sha1sum", "sha256sum", "sha512sum", "sha224sum", "sha384sum", "b2sum"}) {
         const QString tool = QString::fromLatin1(toolName);
         const auto row = [&](const char *name) {
             return &QTest::newRow(qPrintable(tool + QLatin1Char(' ') + QLatin1String(name)));
@@ -244,16 +247,20 @@ void TestCheckCommand::sameAsCoreutils_data()
                               << QByteArrayList{"@back\\slash", "@line\nbreak", "@carriage\rreturn",
                                                 "@tag:line\nbreak"}
                               << QStringList() << false;
-        const QByteArray zeros(tool == QLatin1String("md5sum")          ? 32
-                                   : tool == QLatin1String("sha1sum")   ? 40
-                                   : tool == QLatin1String("sha256sum") ? 64
-                                                                        : 128,
-                               '0');
+        const QByteArray zeros(int(algorithmInfo(algorithmOfTool(tool))->hexDigits()), '0');
         *row("missing file and folder")
             << tool << QByteArrayList{"@abc", zeros + "  gone", zeros + "  folder"} << QStringList()
             << false;
         *row("standard input") << tool << common << QStringList{QStringLiteral("-")} << true;
     }
+
+    // b3sum words its failures its own way, and writes no tags: its lists that all match.
+    const QString b3sum = QStringLiteral("b3sum");
+    QTest::newRow("b3sum all match") << b3sum << common << QStringList() << false;
+    QTest::newRow("b3sum names with stars and blanks")
+        << b3sum << QByteArrayList{"@*star", "@with blank", "@big"} << QStringList() << false;
+    QTest::newRow("b3sum standard input") << b3sum << common << QStringList{QStringLiteral("-")}
+                                          << true;
 
     const QString md5 = QStringLiteral("md5sum");
     const QString sha1 = QStringLiteral("sha1sum");
@@ -394,6 +401,12 @@ void TestCheckCommand::sameAsCoreutils()
         }
     }
     const QByteArray input = fromStdin ? list : QByteArray();
+    // Standard input has no name to tell BLAKE2b or BLAKE3 from the SHA of as many digits.
+    const AlgorithmInfo *info = algorithmInfo(algorithm);
+    if (fromStdin && algorithmForHexLength(info->hexDigits()) != algorithm)
+        ksvOptions = QStringList{QStringLiteral("-a"),
+                                 QString::fromLatin1(info->word.data(), qsizetype(info->word.size()))}
+            + ksvOptions;
 
     const Result expected = run(tool, QStringList{QStringLiteral("-c")} + toolOptions, input);
     const Result actual = run(QStringLiteral(KSV_PATH),
@@ -541,6 +554,107 @@ void TestCheckCommand::usageErrors_data()
     QTest::newRow("jobs not a number")
         << QStringList{QStringLiteral("--jobs"), QStringLiteral("many")}
         << QByteArray("ksv: invalid number of jobs: many (from 1 to 1024)\n");
+    QTest::newRow("unknown algorithm")
+        << QStringList{QStringLiteral("-a"), QStringLiteral("whirlpool")}
+        << QByteArray("ksv: invalid argument whirlpool for '--algorithm'; valid are md5, sha1, "
+                      "sha256, sha512, sha224, sha384, blake2b, blake3\n");
+    QTest::newRow("algorithm without word")
+        << QStringList{QStringLiteral("--algorithm")}
+        << QByteArray("ksv: option '--algorithm' requires an argument\n");
+}
+
+void TestCheckCommand::ambiguousLengths_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("status");
+    const QByteArray b2 = "@b2sum:abc";
+    const QByteArray b3 = "@b3sum:abc";
+    const QByteArray sha256 = "@sha256sum:abc";
+    const QByteArray sha512 = "@sha512sum:big";
+    const QByteArray ok = "abc: OK\n";
+    const QByteArray failed = "abc: FAILED\n";
+    const QStringList none;
+    // The list's name decides: b2sums*, B2SUMS, *.b2, b3sums*, *.b3; else the SHA.
+    QTest::newRow("b2sums.txt") << "b2sums.txt" << QByteArrayList{b2} << none << ok << 0;
+    QTest::newRow("B2SUMS") << "B2SUMS" << QByteArrayList{b2} << none << ok << 0;
+    QTest::newRow("x.b2") << "release.b2" << QByteArrayList{b2} << none << ok << 0;
+    QTest::newRow("b3sums") << "b3sums" << QByteArrayList{b3} << none << ok << 0;
+    QTest::newRow("x.b3") << "release.b3" << QByteArrayList{b3} << none << ok << 0;
+    QTest::newRow("BLAKE3 in a SHA-256 list's name") << "SHA256SUMS" << QByteArrayList{b3} << none
+                                                      << failed << 1;
+    QTest::newRow("BLAKE2b under no name") << "CHECKSUMS" << QByteArrayList{b2} << none << failed
+                                           << 1;
+    QTest::newRow("SHA-256 in a BLAKE3 list") << "b3sums.txt" << QByteArrayList{sha256} << none
+                                              << failed << 1;
+    // A name's algorithm holds for its own digit count only.
+    QTest::newRow("SHA-512 beside BLAKE3 in b3sums")
+        << "b3sums.txt" << QByteArrayList{b3, sha512} << none << ok + "big: OK\n" << 0;
+    // Tags and Gentoo's section lines decide over the name.
+    QTest::newRow("tags") << "SHA256SUMS"
+                          << QByteArrayList{"@b2sum:tag:abc", "@tag3:abc", "@sha256sum:tag:abc"}
+                          << none
+                          << ok + ok + ok << 0;
+    QTest::newRow("Gentoo sections")
+        << "stage3.DIGESTS"
+        << QByteArrayList{"# BLAKE2B HASH", b2, "@b2sum:big", "# SHA512 HASH", "@sha512sum:abc",
+                          sha512}
+        << none << ok + "big: OK\n" + ok + "big: OK\n" << 0;
+    QTest::newRow("section in lower case")
+        << "x.DIGESTS" << QByteArrayList{"# blake2b HASH", b2} << none << ok << 0;
+    QTest::newRow("section of an unknown algorithm")
+        << "x.DIGESTS"
+        << QByteArrayList{"# WHIRLPOOL HASH", "@b2sum:abc", "# SHA512 HASH", sha512} << none
+        << QByteArray("big: OK\n") << 0;
+    QTest::newRow("section over the name")
+        << "b2sums.txt" << QByteArrayList{"# SHA512 HASH", "@sha512sum:abc"} << none << ok << 0;
+    QTest::newRow("a mere comment") << "b2sums.txt" << QByteArrayList{"# BLAKE2B hashes", b2}
+                                    << none << ok << 0;
+    // --algorithm (-a) forces one, as cksum -a does; lines of another are improper.
+    QTest::newRow("-a blake3") << "SHA256SUMS" << QByteArrayList{b3} << QStringList{"-a", "blake3"}
+                               << ok << 0;
+    QTest::newRow("--algorithm=blake2b") << "SHA512SUMS" << QByteArrayList{b2}
+                                         << QStringList{"--algorithm=blake2b"} << ok << 0;
+    QTest::newRow("--algorithm sha256 over the name")
+        << "b3sums" << QByteArrayList{sha256} << QStringList{"--algorithm", "sha256"} << ok << 0;
+    QTest::newRow("forced, other lengths improper")
+        << "SUMS" << QByteArrayList{b3, "@md5sum:abc", "@sha512sum:big"}
+        << QStringList{"-a", "blake3", "--warn"} << ok << 0;
+    QTest::newRow("forced, other tags improper")
+        << "SUMS" << QByteArrayList{"@tag3:abc", "@b2sum:tag:abc"} << QStringList{"-a", "blake3"}
+        << ok << 0;
+}
+
+// Lists whose digit counts two algorithms share; each line written by its tool.
+void TestCheckCommand::ambiguousLengths()
+{
+    QFETCH(QString, listName);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, out);
+    QFETCH(int, status);
+    QByteArray list;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("@tag3:")) {
+            // b3sum writes no tags: the BSD form of its checksum.
+            const QByteArray name = line.mid(6);
+            const Result sum = run(QStringLiteral("b3sum"), {QString::fromUtf8(name)});
+            list += "BLAKE3 (" + name + ") = " + sum.out.left(64) + '\n';
+        } else if (line.startsWith('@')) {
+            const int colon = line.indexOf(':');
+            list += expandLines(QString::fromLatin1(line.mid(1, colon - 1)),
+                                {'@' + line.mid(colon + 1)});
+        } else {
+            list += line + '\n';
+        }
+    }
+    writeFile(listName, list);
+    const Result result = run(QStringLiteral(KSV_PATH),
+                              QStringList{QStringLiteral("--check")} + options + QStringList{listName});
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.status, status);
 }
 
 void TestCheckCommand::usageErrors()

@@ -28,6 +28,11 @@ void TestListRecognition::listNames_data()
     QTest::newRow("sha1 upper case") << QStringLiteral("FILES.SHA1") << true;
     QTest::newRow("sha256") << QStringLiteral("x.sha256") << true;
     QTest::newRow("sha512") << QStringLiteral("x.sha512") << true;
+    QTest::newRow("sha224 and sha384") << QStringLiteral("x.SHA384") << true;
+    QTest::newRow("b2") << QStringLiteral("release.b2") << true;
+    QTest::newRow("B3") << QStringLiteral("release.B3") << true;
+    QTest::newRow("b2 alone") << QStringLiteral(".b2") << false;
+    QTest::newRow("B2SUMS") << QStringLiteral("B2SUMS") << true;
     QTest::newRow("SHA256SUMS") << QStringLiteral("SHA256SUMS") << true;
     QTest::newRow("MD5SUMS") << QStringLiteral("MD5SUMS") << true;
     QTest::newRow(".sums") << QStringLiteral("release.sums") << true;

@@ -41,7 +41,7 @@ void TestListFinder::listNames_data()
                              "Fedora-Workstation-39-x86_64-CHECKSUM", "CHECKSUMS.txt",
                              "checksum", "debian.iso.sha256", "debian.iso.SHA512", "x.sha1",
                              "x.md5", "release.sums", "sha256sum.txt", "SHA256SUMS.txt",
-                             "md5sums.txt", "sha512sum.txt"})
+                             "md5sums.txt", "sha512sum.txt", "b2sums.txt", "x.b3", "x.sha384"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
     for (const char *name : {"debian.iso", "notes.txt", "sums", ".md5", "x.md5.txt",
                              "sha256.txt", "SHA256SUMS.sig.txt", "x.sha256.asc"})

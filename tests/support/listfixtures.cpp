@@ -22,6 +22,7 @@ QByteArray expand(QByteArray text)
     text.replace("{sha1}", checksumOf(HashAlgorithm::Sha1));
     text.replace("{sha256}", checksumOf(HashAlgorithm::Sha256));
     text.replace("{sha512}", checksumOf(HashAlgorithm::Sha512));
+    text.replace("{blake2b}", checksumOf(HashAlgorithm::Blake2b));
     text.replace("{wrong256}", QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex());
     return text;
 }
@@ -40,6 +41,8 @@ QByteArray checksumOf(int algorithm)
         return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
     case HashAlgorithm::Sha512:
         return QCryptographicHash::hash(data, QCryptographicHash::Sha512).toHex();
+    case HashAlgorithm::Blake2b:
+        return QCryptographicHash::hash(data, QCryptographicHash::Blake2b_512).toHex();
     default:
         return {};
     }
@@ -126,6 +129,9 @@ QList<Fixture> fixtures()
          Outcome::NotFound, -1, "", false},
         {"name that is not UTF-8", "caf\xe9.iso", {{"SHA256SUMS", "{sha256}  caf\xe9.iso\n"}},
          Extra::None, Outcome::Found, HashAlgorithm::Sha256, "SHA256SUMS", true},
+        // 128 digits: the list's name tells BLAKE2b-512 from SHA-512.
+        {"b2sums.txt", iso, {{"b2sums.txt", "{blake2b}  debian-12.iso\n"}}, Extra::None,
+         Outcome::Found, HashAlgorithm::Blake2b, "b2sums.txt", true},
     };
 }
 
