@@ -335,8 +335,9 @@ void TestChecklistWindow::cancelKeepsCheckedRows()
     QTRY_COMPARE(window->verdict(0), ChecklistWindow::Verdict::Valid);
     QVERIFY(window->isRunning());
 
+    // Esc where the focus usually is: on the table.
     if (byKey)
-        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(table(*window), Qt::Key_Escape);
     else
         QTest::mouseClick(closeButton(*window), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
@@ -351,7 +352,7 @@ void TestChecklistWindow::cancelKeepsCheckedRows()
 
     if (byKey) {
         // The second Esc closes.
-        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(table(*window), Qt::Key_Escape);
     } else {
         // A second click at once was meant for Cancel too: the results stay on the screen.
         QTest::mouseClick(closeButton(*window), Qt::LeftButton);
