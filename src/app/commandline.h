@@ -7,7 +7,7 @@
 namespace commandline {
 
 // The file or folder to open in the window when the whole tail, unchanged, names one:
-// its absolute path, since the start-up changes the current directory. Empty otherwise.
+// its absolute path. Empty otherwise.
 QString entryToOpen(const QString &tail);
 
 } // namespace commandline

@@ -21,12 +21,12 @@ bool canWriteTo(const QString &dir)
 
 } // namespace
 
-bool prepareDataDirectory()
+QString prepareDataDirectory()
 {
     return prepareDataDirectory(QCoreApplication::applicationDirPath());
 }
 
-bool prepareDataDirectory(const QString &applicationDir)
+QString prepareDataDirectory(const QString &applicationDir)
 {
     const bool portable = QFileInfo::exists(applicationDir + QStringLiteral("/portable"))
         || QFileInfo::exists(applicationDir + QStringLiteral("/portable.txt"));
@@ -45,6 +45,5 @@ bool prepareDataDirectory(const QString &applicationDir)
         if (!QFileInfo(dataDir).isDir())
             QDir().mkpath(dataDir);
     }
-    QDir::setCurrent(dataDir);
-    return true;
+    return dataDir;
 }

@@ -86,10 +86,8 @@ void Application::initialize()
     // The closest built-in relative of the style the look was designed on.
     setStyle(QStringLiteral("Fusion"));
 
-    prepareDataDirectory();
-
     ConfigStore &settings = ConfigStore::instance();
-    settings.setFileName(QStringLiteral("global"));
+    settings.setFileName(prepareDataDirectory() + QStringLiteral("/config/global.xml"));
     settings.load();
     settingsLoaded = true;
 

@@ -46,24 +46,20 @@ QDomElement firstChildNamed(const QDomElement &parent, const QString &name)
 
 } // namespace
 
-XmlSettings::XmlSettings(const QString &baseName)
-    : extension(QStringLiteral(".xml"))
+XmlSettings::XmlSettings(const QString &path)
 {
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
     root = document.createElement(QStringLiteral("Settings"));
     document.appendChild(root);
-    setFileName(baseName);
+    setFileName(path);
 }
 
 XmlSettings::~XmlSettings() = default;
 
-void XmlSettings::setFileName(const QString &baseName)
+void XmlSettings::setFileName(const QString &path)
 {
-    QDir current;
-    if (!current.exists(QStringLiteral("config")))
-        current.mkpath(QStringLiteral("config"));
-    filePath = QDir::currentPath() + QStringLiteral("/config/") + baseName + extension;
+    filePath = path;
     // Only a file this store failed to load is kept aside.
     unreadable = false;
 }
@@ -165,6 +161,10 @@ void XmlSettings::save()
     if (unreadable && !keepUnreadableFile())
         return;
 
+    // The first save of a new data folder makes the file's folder.
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
     // Written beside the old file and swapped in only when complete, so an interrupted
     // save never leaves a truncated settings file. Where the folder takes no new file but
     // the file itself may be written, it is written in place.

@@ -9,16 +9,17 @@
 #include <QString>
 #include <QVariant>
 
-// An XML document bound to one settings file. A key path such as "Window/Opacity" names
-// one element per level below the root; the value is the innermost element's text.
+// An XML document bound to one settings file, named by its whole path: the store makes
+// nothing of the current directory. A key path such as "Window/Opacity" names one element
+// per level below the root; the value is the innermost element's text.
 class XmlSettings
 {
 public:
-    explicit XmlSettings(const QString &baseName);
+    // Makes no folder: a save makes the file's folder where it is missing.
+    explicit XmlSettings(const QString &filePath);
     virtual ~XmlSettings();
 
-    // Makes sure "config" exists below the current directory and points the file there.
-    void setFileName(const QString &baseName);
+    void setFileName(const QString &filePath);
     QString fileName() const { return filePath; }
 
     // A file that cannot be used (unreadable, not XML, another root, over 1 MiB or nested
@@ -47,7 +48,6 @@ private:
     QDomDocument document;
     QDomElement root;
     QString filePath;
-    QString extension;
     QRecursiveMutex mutex;
     bool unreadable = false;
 };

@@ -63,11 +63,14 @@ void TestDataDirectory::choosesTheDirectory()
     const QStringList before
         = QDir(appDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    QVERIFY(prepareDataDirectory(appDir.path()));
+    const QString chosen = prepareDataDirectory(appDir.path());
 
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/Tarnwick/Kestrune");
-    QCOMPARE(QDir::currentPath(), portable ? appDir.path() : perUser);
+    QCOMPARE(chosen, portable ? appDir.path() : perUser);
+    QVERIFY(QFileInfo(chosen).isDir());
+    // The folder is handed over, not entered.
+    QCOMPARE(QDir::currentPath(), previousDir);
     // Nothing is left beside the executable, not even the write probe.
     QCOMPARE(QDir(appDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
@@ -82,7 +85,7 @@ void TestDataDirectory::existingProbeNameIsUntouched()
     writable.write("keep");
     writable.close();
 
-    QVERIFY(prepareDataDirectory(appDir.path()));
+    QVERIFY(!prepareDataDirectory(appDir.path()).isEmpty());
     QVERIFY(writable.open(QIODevice::ReadOnly));
     QCOMPARE(writable.readAll(), QByteArray("keep"));
 }
@@ -92,11 +95,11 @@ void TestDataDirectory::perUserFolderIsReused()
     QTemporaryDir appDir;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/Tarnwick/Kestrune");
-    QVERIFY(prepareDataDirectory(appDir.path()));
+    QVERIFY(!prepareDataDirectory(appDir.path()).isEmpty());
     QFile kept(perUser + QStringLiteral("/kept.txt"));
     QVERIFY(kept.open(QIODevice::WriteOnly));
     kept.close();
-    QVERIFY(prepareDataDirectory(appDir.path()));
+    QVERIFY(!prepareDataDirectory(appDir.path()).isEmpty());
     QVERIFY(kept.exists());
     QVERIFY(kept.remove());
 }

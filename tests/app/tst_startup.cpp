@@ -19,6 +19,8 @@
 namespace {
 
 QStringList debugLines;
+// The current directory the test was started in.
+QString startFolder;
 
 void recordMessages(QtMsgType, const QMessageLogContext &, const QString &message)
 {
@@ -87,7 +89,8 @@ void TestStartup::firstStart()
     QCOMPARE(QCoreApplication::arguments(), QStringList{QStringLiteral("ksv")});
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
     QVERIFY(dialogHasIcon);
-    QCOMPARE(QDir::currentPath(), dataDirectory());
+    // The settings are given their folder; the current directory stays the caller's.
+    QCOMPARE(QDir::currentPath(), startFolder);
     QCOMPARE(ConfigStore::instance().fileName(),
              dataDirectory() + QStringLiteral("/config/global.xml"));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -144,6 +147,7 @@ void TestStartup::cleanupTestCase()
 
 int main(int argc, char *argv[])
 {
+    startFolder = QDir::currentPath();
     QStandardPaths::setTestModeEnabled(true);
     QDir(dataDirectory()).removeRecursively();
     // A first start that skips the splash screen's wait, with an unusable opacity.

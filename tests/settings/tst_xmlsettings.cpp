@@ -82,6 +82,7 @@ private slots:
     void swappedForLinkAfterLoad();
 
 private:
+    QString settingsPath() const { return dir->filePath(QStringLiteral("config/test.xml")); }
     QByteArray readSettingsFile() const;
     void writeSettingsFile(const QByteArray &content) const;
 
@@ -125,9 +126,10 @@ void TestXmlSettings::writeSettingsFile(const QByteArray &content) const
 
 void TestXmlSettings::newStoreSavedAtOnce()
 {
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     QCOMPARE(settings.fileName(), dir->path() + QStringLiteral("/config/test.xml"));
-    QVERIFY(QFileInfo(dir->filePath(QStringLiteral("config"))).isDir());
+    // The folder comes with the first save, not with the store.
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("config"))));
     settings.save();
     QCOMPARE(readSettingsFile(),
              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -137,7 +139,7 @@ void TestXmlSettings::newStoreSavedAtOnce()
 void TestXmlSettings::firstRunFile()
 {
     ConfigStore &store = ConfigStore::instance();
-    store.setFileName(QStringLiteral("test"));
+    store.setFileName(settingsPath());
     store.load();
     // The order in which a first windowed run writes its keys.
     store.setValue(ConfigKey::Language, QStringLiteral("de_DE"));
@@ -180,7 +182,7 @@ void TestXmlSettings::loadedOrderAndInnerCommentsKept()
                       "  <!-- keep me -->\n"
                       "  <Language>fr_FR</Language>\n"
                       "</Settings>\n");
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     QCOMPARE(settings.valueAt(QStringLiteral("Window/Opacity"), 1).toFloat(), 0.75f);
     settings.setValueAt(QStringLiteral("Window/StayOnTop"), true);
@@ -223,7 +225,7 @@ void TestXmlSettings::missingValuesReturnTheDefault()
     QFETCH(QString, key);
     QFETCH(QVariant, defaultValue);
     writeSettingsFile(file);
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     const QVariant value = settings.valueAt(key, defaultValue);
     QCOMPARE(value.metaType(), defaultValue.metaType());
@@ -232,7 +234,7 @@ void TestXmlSettings::missingValuesReturnTheDefault()
 
 void TestXmlSettings::storedValuesAreText()
 {
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.setValueAt(QStringLiteral("Window/StayOnTop"), true);
     settings.setValueAt(QStringLiteral("Window/Opacity"), 0.75);
     const QVariant flag = settings.valueAt(QStringLiteral("Window/StayOnTop"), false);
@@ -246,7 +248,7 @@ void TestXmlSettings::storedValuesAreText()
 void TestXmlSettings::idAttributeHidesTheValue()
 {
     writeSettingsFile("<Settings><Language id=\"1\">de_DE</Language></Settings>");
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("none")),
              QVariant(QStringLiteral("none")));
@@ -259,7 +261,7 @@ void TestXmlSettings::idAttributeHidesTheValue()
 
 void TestXmlSettings::writingTwiceKeepsOneText()
 {
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.setValueAt(QStringLiteral("Window/Opacity"), 0.5);
     settings.setValueAt(QStringLiteral("Window/Opacity"), 0.25);
     settings.save();
@@ -271,7 +273,7 @@ void TestXmlSettings::writingTwiceKeepsOneText()
 
 void TestXmlSettings::emptyTextUntilReload()
 {
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.setValueAt(QStringLiteral("Language"), QString());
     const QVariant before = settings.valueAt(QStringLiteral("Language"), 5);
     QCOMPARE(before.metaType(), QMetaType::fromType<QString>());
@@ -284,7 +286,7 @@ void TestXmlSettings::emptyTextUntilReload()
 void TestXmlSettings::loadingReplacesTheRoot()
 {
     writeSettingsFile("<Settings><Language>de_DE</Language></Settings>");
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     settings.setValueAt(QStringLiteral("Language"), QStringLiteral("fr_FR"));
     settings.setValueAt(QStringLiteral("DisableSplashScreen"), true);
@@ -331,7 +333,7 @@ void TestXmlSettings::badFiles()
     QFETCH(bool, kept);
     if (!file.isNull())
         writeSettingsFile(file);
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     QCOMPARE(settings.valueAt(QStringLiteral("Language"), QString()).toString(), language);
 
@@ -361,7 +363,7 @@ void TestXmlSettings::keptCopyReplacesAnOlderOneOnce()
     older.write("an older copy");
     older.close();
 
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     QTest::ignoreMessage(QtDebugMsg, "kept unreadable settings as test.xml.bad");
     settings.save();
@@ -375,7 +377,7 @@ void TestXmlSettings::keptCopyReplacesAnOlderOneOnce()
 
 void TestXmlSettings::failedOpenReportsAndKeepsMemory()
 {
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     QVERIFY(QDir(dir->filePath(QStringLiteral("config"))).removeRecursively());
     QFile blocker(dir->filePath(QStringLiteral("config")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -414,8 +416,8 @@ void TestXmlSettings::readOnlyFolderWritableFile()
     QCOMPARE(::chmod(QFile::encodeName(config).constData(), 0555), 0);
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
 
-    const bool saved = runUnprivileged([] {
-        XmlSettings settings(QStringLiteral("test"));
+    const bool saved = runUnprivileged([&path] {
+        XmlSettings settings(path);
         settings.load();
         settings.setValueAt(QStringLiteral("Language"), QStringLiteral("sv_SE"));
         settings.save();
@@ -435,7 +437,7 @@ void TestXmlSettings::savingKeepsTheOwner()
     const QByteArray path = QFile::encodeName(dir->filePath(QStringLiteral("config/test.xml")));
     QCOMPARE(::chown(path.constData(), nobody, nobody), 0);
 
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     settings.setValueAt(QStringLiteral("Language"), QStringLiteral("nb_NO"));
     settings.save();
@@ -448,7 +450,7 @@ void TestXmlSettings::savingKeepsTheOwner()
 
 void TestXmlSettings::shortWriteKeepsPreviousFile()
 {
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.setValueAt(QStringLiteral("Language"), QStringLiteral("pl_PL"));
     settings.save();
     const QByteArray previous = readSettingsFile();
@@ -563,7 +565,7 @@ void TestXmlSettings::notRegularFileLeftAlone()
     const QString before = entryAt(path);
 
     const QByteArray message = "settings file is not a regular file: " + native;
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     QTest::ignoreMessage(QtDebugMsg, message.constData());
     settings.load();
     QCOMPARE(settings.valueAt(QStringLiteral("Language"), QStringLiteral("en_GB")).toString(),
@@ -604,7 +606,7 @@ void TestXmlSettings::swappedForLinkAfterLoad()
     victim.close();
 
     writeSettingsFile(file);
-    XmlSettings settings(QStringLiteral("test"));
+    XmlSettings settings(settingsPath());
     settings.load();
     const QString path = settings.fileName();
     QVERIFY(QFile::remove(path));
