@@ -7,7 +7,12 @@
 #   - a one-line list against `sha256sum -c`, in milliseconds per process
 #     (STARTUP_RUNS pairs, default 200): what a script pays that checks one list per call;
 #   - the peak memory of a list of 300 000 lines, each naming a file of 4 KiB, beside
-#     sha256sum's.
+#     sha256sum's;
+#   - a SHA-256 list of 100 000 files of 4 KiB, with the default workers against the list
+#     split in one part per core (`split -n l/N`) and `sha256sum -c` on every part at
+#     once, and with --jobs 1 against `sha256sum -c`; with -o also against an older ksv.
+# With -c or -C, the cold cases: the 1500 files and a 1 GiB SHA-256 file with the caches
+# emptied before every run of either side.
 # Then the Checksum List window (offscreen, through bench_listwindow beside ksv's build):
 #   - 20 000 files of 4 KiB and 100 000 entries: the window's whole run against
 #     `ksv --check`, and its peak resident memory;
@@ -15,29 +20,39 @@
 #   - at each size, how soon Cancel, Close and a termination signal of `ksv LIST` are
 #     answered, and whether that run saved its settings.
 #
-#   bench/checklists.sh [-k KSV] [-d DIR] [-n RUNS] [-w]
+#   bench/checklists.sh [-k KSV] [-d DIR] [-n RUNS] [-o OLD] [-c | -C] [-w | -l]
 #     -k KSV   the ksv binary (default: build-perf/bin/ksv, else build/bin/ksv)
 #     -d DIR   where the files are made (default: a temporary folder, removed afterwards)
 #     -n RUNS  timed runs of each command (default 7), after one warm-up each
-#     -w       the window cases only
+#     -o OLD   an older ksv to time the small files against as well
+#     -c       the cold cases too, each file's pages dropped (posix_fadvise, through dd)
+#     -C       the cold cases too, every cache dropped (root: /proc/sys/vm/drop_caches)
+#     -w       the window cases only;  -l  the list cases only
 #
-# Needs bash, awk, md5sum, sha256sum, split and GNU time (/usr/bin/time, Debian: time). On
-# a rotational disk (as /sys/block/*/queue/rotational says) ksv's default is one worker;
-# the script then also times --jobs with one per core.
+# Needs bash, awk, md5sum, sha256sum, split, dd and GNU time (/usr/bin/time, Debian: time).
+# On a rotational disk (as /sys/block/*/queue/rotational says) ksv's default is one worker
+# unless the first listed file is in the page cache.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 ksv=""
 dir=""
 runs=7
+old=""
+cold=""
 window_only=0
-while getopts "k:d:n:wh" opt; do
+lists_only=0
+while getopts "k:d:n:o:cCwlh" opt; do
     case $opt in
     k) ksv=$OPTARG ;;
     d) dir=$OPTARG ;;
     n) runs=$OPTARG ;;
+    o) old=$(cd "$(dirname "$OPTARG")" && pwd)/$(basename "$OPTARG") ;;
+    c) cold=files ;;
+    C) cold=all ;;
     w) window_only=1 ;;
-    *) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    l) lists_only=1 ;;
+    *) sed -n '2,36p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 if [ -z "$ksv" ]; then
@@ -50,7 +65,7 @@ fi
 ksv=$(cd "$(dirname "$ksv")" && pwd)/$(basename "$ksv")
 window=$(dirname "$(dirname "$ksv")")/bench/bench_listwindow
 [ -x "$window" ] || { echo "no bench_listwindow beside $ksv; build the target bench_listwindow" >&2; exit 2; }
-for tool in md5sum sha256sum awk split /usr/bin/time; do
+for tool in md5sum sha256sum awk split dd /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
@@ -104,6 +119,75 @@ list_cases() {
     printf 'peak memory (KiB)   300 000-line list: ksv --check %s   sha256sum -c %s\n' \
         "$(cd "$tmp" && peak "$ksv" --check --quiet long.sha256)" \
         "$(cd "$tmp" && peak sha256sum -c --quiet long.sha256)"
+}
+
+# The list split in one part per core, `sha256sum -c` on every part at once: what a script
+# does that runs one coreutils process per core.
+split_check() {
+    local part status=0 pids=()
+    for part in "$tmp"/part.*; do
+        sha256sum -c "$part" >/dev/null &
+        pids+=($!)
+    done
+    for part in "${pids[@]}"; do
+        wait "$part" || status=1
+    done
+    return $status
+}
+
+small_cases() {
+    echo
+    echo "making 100 000 files of 4 KiB in $dir/window"
+    make_window_files w100k 100000
+    cd "$dir/window"
+    find w100k -type f | sort | xargs sha256sum >"$tmp/small.sha256"
+    rm -f "$tmp"/part.*
+    split -n "l/$cores" -d -a 3 "$tmp/small.sha256" "$tmp/part."
+    compare "100 000 x 4 KiB, default vs split" "$ksv" --check "$tmp/small.sha256" \
+        -- split_check
+    compare "100 000 x 4 KiB, --jobs $cores vs split" "$ksv" --check --jobs "$cores" \
+        "$tmp/small.sha256" -- split_check
+    compare "100 000 x 4 KiB, --jobs 1 vs sha256sum" "$ksv" --check --jobs 1 \
+        "$tmp/small.sha256" -- sha256sum -c "$tmp/small.sha256"
+    if [ -n "$old" ]; then
+        compare "100 000 x 4 KiB, default vs old ksv" "$ksv" --check "$tmp/small.sha256" \
+            -- "$old" --check "$tmp/small.sha256"
+        compare "100 000 x 4 KiB, --jobs 1 vs old ksv" "$ksv" --check --jobs 1 \
+            "$tmp/small.sha256" -- "$old" --check --jobs 1 "$tmp/small.sha256"
+    fi
+    cd - >/dev/null
+}
+
+drop_every_cache() {
+    sync
+    echo 3 >/proc/sys/vm/drop_caches
+}
+
+drop_file_pages() {
+    find "$dir/many" "$dir/one" -type f -exec dd iflag=nocache count=0 status=none if={} \;
+}
+
+cold_cases() {
+    echo
+    if [ "$cold" = all ]; then
+        drop_every_cache || { echo "cannot write /proc/sys/vm/drop_caches (not root?)" >&2; exit 2; }
+        before_each=drop_every_cache
+        echo "cold: every cache dropped before each run"
+    else
+        before_each=drop_file_pages
+        echo "cold: each file's pages dropped before each run (names and inodes stay cached)"
+    fi
+    cd "$dir"
+    local big_sha256
+    big_sha256=$(sha256sum one/big.bin | cut -d' ' -f1)
+    compare "cold: 1500 x 256 KiB, default workers" "$ksv" --check "$tmp/many.md5" \
+        -- md5sum -c "$tmp/many.md5"
+    compare "cold: 1500 x 256 KiB, --jobs $cores" "$ksv" --check --jobs "$cores" \
+        "$tmp/many.md5" -- md5sum -c "$tmp/many.md5"
+    compare "cold: 1 x 1 GiB, sha256" "$ksv" /a sha256 /c "$big_sha256" /f one/big.bin \
+        -- sha256sum one/big.bin
+    before_each=""
+    cd - >/dev/null
 }
 
 rotational() {
@@ -207,8 +291,14 @@ cores=$(nproc)
 echo "ksv: $ksv"
 echo "cores: $cores"
 if rotational "$dir"; then
-    echo "$dir lies on a rotational disk: ksv's default is one worker there"
+    echo "$dir lies on a rotational disk: ksv's default is one worker there for files not cached"
 fi
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-[ "$window_only" = 1 ] || list_cases
-window_cases
+if [ "$window_only" = 0 ]; then
+    list_cases
+    small_cases
+    [ -z "$cold" ] || cold_cases
+fi
+[ "$lists_only" = 1 ] || window_cases
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -24,6 +24,9 @@ wall_fine() {
     timed 6 "$@"
 }
 
+# A command run before every timed run of either side when set (emptying the caches).
+before_each=""
+
 # time_pairs COUNT TIMER KSV-COMMAND... -- REFERENCE-COMMAND...: COUNT interleaved pairs
 # after one warm-up each, timed by TIMER (wall or wall_fine); the times go to $tmp/a and
 # $tmp/b, the ratios ksv / reference to $tmp/r.
@@ -37,10 +40,14 @@ time_pairs() {
     : >"$tmp/a"
     : >"$tmp/b"
     : >"$tmp/r"
+    [ -z "$before_each" ] || "$before_each"
     "$timer" "${mine[@]}" >/dev/null
+    [ -z "$before_each" ] || "$before_each"
     "$timer" "${theirs[@]}" >/dev/null
     for ((i = 0; i < count; i++)); do
+        [ -z "$before_each" ] || "$before_each"
         a=$("$timer" "${mine[@]}")
+        [ -z "$before_each" ] || "$before_each"
         b=$("$timer" "${theirs[@]}")
         echo "$a" >>"$tmp/a"
         echo "$b" >>"$tmp/b"
@@ -49,14 +56,16 @@ time_pairs() {
 }
 
 # compare LABEL KSV-COMMAND... -- REFERENCE-COMMAND...: `runs` pairs in seconds; the label
-# is padded to `label_width` columns.
+# is padded to `label_width` columns. Prints each side's median (least..largest) and the
+# median and range of the per-pair ratios.
 compare() {
     local label=$1
     shift
     time_pairs "$runs" wall "$@"
-    printf "%-${label_width}s ksv %7.3f s   reference %7.3f s   ratio %.3f   (median of %s pairs, %s..%s)\n" \
-        "$label" "$(median <"$tmp/a")" "$(median <"$tmp/b")" "$(median <"$tmp/r")" "$runs" \
-        "$(sort -g "$tmp/r" | head -1)" "$(sort -g "$tmp/r" | tail -1)"
+    printf "%-${label_width}s ksv %7.3f s (%s..%s)   reference %7.3f s (%s..%s)   ratio %.3f   (median of %s pairs, %s..%s)\n" \
+        "$label" "$(median <"$tmp/a")" "$(sort -g "$tmp/a" | head -1)" "$(sort -g "$tmp/a" | tail -1)" \
+        "$(median <"$tmp/b")" "$(sort -g "$tmp/b" | head -1)" "$(sort -g "$tmp/b" | tail -1)" \
+        "$(median <"$tmp/r")" "$runs" "$(sort -g "$tmp/r" | head -1)" "$(sort -g "$tmp/r" | tail -1)"
 }
 
 # compare_ms LABEL RUNS KSV-COMMAND... -- REFERENCE-COMMAND...: RUNS pairs in milliseconds.
