@@ -100,11 +100,13 @@ void ListCheck::enqueue(Pending item)
         verifier = std::make_unique<OrderedVerifier>(
             defaultWorkerCount(options.jobs, item.line.entry.name));
     }
-    // A full window drains to half, so that its files are handed out and their results
-    // written in batches.
+    // A full window lets out what is done, down to half at most, so that the workers keep
+    // files to read; it waits only when the oldest file is not done.
     if (pending.size() >= verifier->capacity()) {
-        while (pending.size() > verifier->capacity() / 2)
+        do
             emitFront();
+        while (pending.size() > verifier->capacity() / 2
+               && (pending.front().line.kind != ListLine::Kind::Entry || verifier->frontReady()));
     }
     // Standard input is read in the list's order, when its line is reported.
     if (isFile && !readsStandardInput(item.line))

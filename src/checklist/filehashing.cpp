@@ -24,9 +24,10 @@ FileOutcome failure(FileOutcome::State state, int error)
 FileOutcome hashFile(int algorithm, const std::string &path, const std::atomic<bool> &cancel,
                      std::atomic<long long> *bytesRead)
 {
-    // "-" is standard input, as for the coreutils tools; it stays open.
+    // "-" is standard input, as for the coreutils tools; it stays open. A folder fails on
+    // its first read, with the same reason as an open would give.
     const bool standardInput = path == "-";
-    const int descriptor = standardInput ? 0 : platform::openForReading(path);
+    const int descriptor = standardInput ? 0 : platform::openToRead(path);
     if (descriptor < 0) {
         const int error = errno;
         // A dangling symbolic link counts as missing, as its target is.

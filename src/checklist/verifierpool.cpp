@@ -3,7 +3,6 @@
 #include "platform.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace checklist {
 
@@ -107,68 +106,175 @@ void VerifierPool::work(WorkerState &state)
     }
 }
 
+namespace {
+
+constexpr std::size_t NoTicket = ~std::size_t(0);
+// Files pushed before they are handed out together.
+constexpr std::size_t PublishEvery = 8;
+// Files waiting for each sleeping worker woken while the caller goes on reading the list.
+constexpr std::size_t WakeFor = 16;
+// How often a thread with nothing to do looks again before it sleeps, giving its core away
+// every 64 looks: the caller hands out files every few microseconds while it reads the
+// list, and a file of a few KiB is done as soon, while a sleep and a wake-up cost two
+// system calls and, on a virtual machine, an interrupt between cores.
+constexpr int LooksBeforeSleeping = 2048;
+
+} // namespace
+
 OrderedVerifier::OrderedVerifier(int workers, const std::atomic<bool> *stopWhen)
-    : ring(std::size_t(std::max(1, workers)) * 16)
+    : helpers(std::size_t(std::max(1, workers) - 1))
+    , ringSize(std::size_t(std::max(1, workers)) * 64)
+    , ring(std::make_unique<Slot[]>(ringSize))
+    , awaited(NoTicket)
     , stop(stopWhen ? *stopWhen : neverStopped)
 {
-    // One worker beside a waiting caller would only add hand-overs.
-    if (workers <= 1)
-        return;
-    pool = std::make_unique<VerifierPool>(workers,
-                                          [this](std::size_t ticket, const FileOutcome &outcome) {
-                                              bool awaitedNow = false;
-                                              {
-                                                  const std::lock_guard<std::mutex> lock(mutex);
-                                                  Slot &slot = ring[ticket % ring.size()];
-                                                  slot.outcome = outcome;
-                                                  slot.done = true;
-                                                  awaitedNow = ticket == awaited;
-                                              }
-                                              if (awaitedNow)
-                                                  ready.notify_one();
-                                          });
+    threads.reserve(helpers);
 }
 
 OrderedVerifier::~OrderedVerifier()
 {
-    pool.reset();
-}
-
-void OrderedVerifier::push(int algorithm, std::string path)
-{
-    if (!pool) {
-        Slot &slot = ring[pushed++ % ring.size()];
-        slot.algorithm = algorithm;
-        slot.path = std::move(path);
-        return;
-    }
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        ring[pushed % ring.size()].done = false;
+        stopping.store(true);
     }
-    pool->submit(pushed++, algorithm, std::move(path));
+    workToDo.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+void OrderedVerifier::push(int algorithm, const std::string &path)
+{
+    Slot &slot = ring[pushed % ringSize];
+    slot.algorithm = algorithm;
+    // Into the slot's own storage, which keeps its size from file to file.
+    slot.path.assign(path);
+    ++pushed;
+    if (pushed % PublishEvery == 0)
+        publish(false);
+}
+
+void OrderedVerifier::publish(bool aboutToWait)
+{
+    if (pushed != published.load(std::memory_order_relaxed))
+        published.store(pushed);
+    // Pairs with work, which counts itself sleeping before it looks for files.
+    const std::size_t waiting = pushed - claimed.load();
+    const std::size_t idle = sleeping.load();
+    if (idle > 0) {
+        // A sleeper is woken for a run of files worth the wake-up, unless the caller is
+        // about to wait: then for every file left.
+        const std::size_t wanted = std::min(idle, aboutToWait ? waiting : waiting / WakeFor);
+        if (wanted == 0)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+        }
+        if (wanted == idle)
+            workToDo.notify_all();
+        else
+            for (std::size_t i = 0; i < wanted; ++i)
+                workToDo.notify_one();
+    } else if (waiting > 1 && threads.size() < helpers) {
+        // More files wait than the caller will read itself, and every thread is busy.
+        threads.emplace_back(&OrderedVerifier::work, this);
+    }
+}
+
+bool OrderedVerifier::claim(std::size_t &ticket)
+{
+    std::size_t next = claimed.load();
+    while (next < published.load() && !stop.load(std::memory_order_relaxed)) {
+        if (claimed.compare_exchange_weak(next, next + 1)) {
+            ticket = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+void OrderedVerifier::hash(std::size_t ticket)
+{
+    Slot &slot = ring[ticket % ringSize];
+    slot.outcome = hashFile(slot.algorithm, slot.path, stop);
+    slot.done.store(true);
+    // Pairs with takeFront, which sets awaited before it looks at done for the last time.
+    if (awaited.load() == ticket) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+        }
+        frontDone.notify_one();
+    }
+}
+
+bool OrderedVerifier::lookAWhile(const std::atomic<bool> &flag)
+{
+    for (int look = 1; look <= LooksBeforeSleeping; ++look) {
+        if (flag.load(std::memory_order_acquire))
+            return true;
+        if (look % 64 == 0)
+            std::this_thread::yield();
+    }
+    return flag.load(std::memory_order_acquire);
+}
+
+bool OrderedVerifier::workAvailable() const
+{
+    return claimed.load() < published.load() && !stop.load(std::memory_order_relaxed);
+}
+
+void OrderedVerifier::work()
+{
+    while (!stopping.load(std::memory_order_relaxed)) {
+        std::size_t ticket;
+        if (claim(ticket)) {
+            hash(ticket);
+            continue;
+        }
+        bool more = false;
+        for (int look = 1; look <= LooksBeforeSleeping && !more; ++look) {
+            if (look % 64 == 0)
+                std::this_thread::yield();
+            more = workAvailable();
+        }
+        if (more)
+            continue;
+        std::unique_lock<std::mutex> lock(mutex);
+        // Pairs with publish, which stores published before it reads sleeping.
+        sleeping.fetch_add(1);
+        workToDo.wait(lock, [this] { return stopping.load() || workAvailable(); });
+        sleeping.fetch_sub(1);
+    }
+}
+
+bool OrderedVerifier::frontReady() const
+{
+    return pending() > 0 && ring[taken % ringSize].done.load(std::memory_order_acquire);
 }
 
 FileOutcome OrderedVerifier::takeFront()
 {
-    if (!pool) {
-        const Slot &slot = ring[taken++ % ring.size()];
-        return hashFile(slot.algorithm, slot.path, stop);
+    publish(!frontReady());
+    Slot &slot = ring[taken % ringSize];
+    std::size_t front = taken;
+    // Files are taken in order, so the front is the next to take when no one has it yet.
+    // After a stop it is not read: no one will.
+    bool ours = false;
+    if (!slot.done.load(std::memory_order_acquire) && claimed.load() == front
+        && claimed.compare_exchange_strong(front, front + 1)) {
+        ours = true;
+        if (stop.load(std::memory_order_relaxed))
+            slot.outcome = FileOutcome();
+        else
+            hash(taken);
     }
-    pool->wakeWorkers();
-    std::unique_lock<std::mutex> lock(mutex);
-    Slot &slot = ring[taken % ring.size()];
-    awaited = taken;
-    // A stop is looked at now and then while a long file is read.
-    while (!ready.wait_for(lock, std::chrono::milliseconds(50), [&slot] { return slot.done; })) {
-        if (stop.load(std::memory_order_relaxed)) {
-            awaited = NoTicket;
-            lock.unlock();
-            pool->cancel();
-            return FileOutcome();
-        }
+    if (!ours && !lookAWhile(slot.done)) {
+        std::unique_lock<std::mutex> lock(mutex);
+        awaited.store(taken);
+        // The worker that has it gives up within one read once stop turns true.
+        frontDone.wait(lock, [&slot] { return slot.done.load(); });
+        awaited.store(NoTicket);
     }
-    awaited = NoTicket;
+    slot.done.store(false, std::memory_order_relaxed);
     ++taken;
     return std::move(slot.outcome);
 }

@@ -84,48 +84,77 @@ private:
 };
 
 // Hashes files in parallel and hands the outcomes back in the order they were pushed.
-// At most capacity() files are between push and takeFront, so memory does not grow with
-// the list. With one worker the files are read on the calling thread, in takeFront.
+// At most capacity() files are between push and takeFront, in a ring of slots, so memory
+// does not grow with the list. Without locks on the way: each worker takes the next file
+// with one atomic step and leaves its outcome in the file's slot, where takeFront finds
+// it; a thread sleeps only when it has nothing to do. The calling thread counts as one
+// of the workers: it reads the file it waits for itself when no one has taken it, so one
+// worker means no thread at all, and the threads start only as the list needs them.
 class OrderedVerifier
 {
 public:
-    // A run given stop ends soon after it turns true: takeFront then gives Cancelled.
+    // A run given stop ends soon after it turns true: takeFront then gives Cancelled for
+    // every file not done.
     explicit OrderedVerifier(int workers, const std::atomic<bool> *stop = nullptr);
     ~OrderedVerifier();
 
-    // Sixteen files per worker: a slow file at the front leaves the others something to do,
-    // and the output can go out in batches.
-    std::size_t capacity() const { return ring.size(); }
+    OrderedVerifier(const OrderedVerifier &) = delete;
+    OrderedVerifier &operator=(const OrderedVerifier &) = delete;
+
+    // Sixty-four files per worker: a slow file at the front leaves the others something to
+    // do while the output goes out in batches.
+    std::size_t capacity() const { return ringSize; }
     std::size_t pending() const { return pushed - taken; }
 
+    // True when the oldest file still pending is done, so that takeFront will not wait.
+    bool frontReady() const;
+
     // Call only while pending() < capacity().
-    void push(int algorithm, std::string path);
+    void push(int algorithm, const std::string &path);
     // Sets the files pushed so far going and waits for the oldest still pending; call only
     // while pending() > 0.
     FileOutcome takeFront();
 
 private:
-    struct Slot
+    // On cache lines of its own: different workers fill neighbouring slots.
+    struct alignas(64) Slot
     {
-        bool done = false;
-        FileOutcome outcome;
-        // What a sequential run reads when the slot's turn comes.
+        std::atomic<bool> done{false};
         int algorithm = 0;
         std::string path;
+        FileOutcome outcome;
     };
 
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::vector<Slot> ring;
+    // Hands out the files pushed since the last call, waking sleeping workers or starting
+    // a thread where files wait and no worker is free.
+    void publish(bool aboutToWait);
+    // Takes the next file handed out and not yet taken; false when there is none.
+    bool claim(std::size_t &ticket);
+    // True once done turns true or, after a while of looking, false.
+    static bool lookAWhile(const std::atomic<bool> &done);
+    bool workAvailable() const;
+    void hash(std::size_t ticket);
+    void work();
+
+    const std::size_t helpers;
+    const std::size_t ringSize;
+    std::unique_ptr<Slot[]> ring;
+    // Only the calling thread touches these two.
     std::size_t pushed = 0;
     std::size_t taken = 0;
-    static constexpr std::size_t NoTicket = ~std::size_t(0);
-    // The ticket takeFront waits for, so that a worker wakes it only for that one.
-    std::size_t awaited = NoTicket;
+    // Each on a cache line of its own: every worker reads them, and writes claimed.
+    alignas(64) std::atomic<std::size_t> published{0};
+    alignas(64) std::atomic<std::size_t> claimed{0};
+    alignas(64) std::atomic<std::size_t> awaited;
+    std::atomic<std::size_t> sleeping{0};
+    std::atomic<bool> stopping{false};
+    // Only for sleeping: a worker without a file, the caller waiting for the front.
+    std::mutex mutex;
+    std::condition_variable workToDo;
+    std::condition_variable frontDone;
     const std::atomic<bool> neverStopped{false};
     const std::atomic<bool> &stop;
-    // Null for a sequential run; else its workers use the members above until it is reset.
-    std::unique_ptr<VerifierPool> pool;
+    std::vector<std::thread> threads;
 };
 
 } // namespace checklist

@@ -42,6 +42,9 @@ bool pathExists(const std::string &path);
 // Opens a file, not a folder, for reading; the descriptor, or -1 with errno telling why
 // (EISDIR for a folder).
 int openForReading(const std::string &path);
+// As openForReading, one system call cheaper for a caller that reads anyway: a folder may
+// open, and then its first read fails with errno EISDIR.
+int openToRead(const std::string &path);
 
 // What lies at path, a final symbolic link not followed: Special is a FIFO, a device or
 // a socket.

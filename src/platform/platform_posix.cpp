@@ -268,6 +268,11 @@ int openForReading(const std::string &path)
     return fd;
 }
 
+int openToRead(const std::string &path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 EntryType entryType(const std::string &path)
 {
     struct stat status;

@@ -224,6 +224,12 @@ int openForReading(const std::string &path)
     return fd;
 }
 
+int openToRead(const std::string &path)
+{
+    // A folder does not open here at all.
+    return openForReading(path);
+}
+
 EntryType entryType(const std::string &path)
 {
     const DWORD attributes = ::GetFileAttributesW(fromUtf8(path).c_str());

@@ -420,7 +420,10 @@ void TestCheckCommand::sameAsCoreutils()
 void TestCheckCommand::outputFollowsListOrder_data()
 {
     QTest::addColumn<QString>("jobs");
+    // Two and three workers hold fewer files at a time than the list has: the window turns.
     QTest::newRow("one worker") << QStringLiteral("1");
+    QTest::newRow("two workers") << QStringLiteral("2");
+    QTest::newRow("three workers") << QStringLiteral("3");
     QTest::newRow("eight workers") << QStringLiteral("8");
     QTest::newRow("default") << QString();
 }
