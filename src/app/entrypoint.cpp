@@ -4,6 +4,7 @@
 #include "checkmode.h"
 #include "checkrunner.h"
 #include "comparemode.h"
+#include "verifymode.h"
 #include "platform.h"
 #include "summode.h"
 #include "verdict.h"
@@ -49,6 +50,8 @@ int runKestrune(int argc, char *argv[])
         return summing::runSum(std::vector<std::string>(argv + 1, argv + argc));
     if (argc > 1 && summing::isCompareSwitch(argv[1]))
         return summing::runCompare(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 1 && listfinder::isVerifySwitch(argv[1]))
+        return listfinder::runVerify(std::vector<std::string>(argv + 1, argv + argc));
 
     try {
         const std::string tail = platform::commandLineTail(argc, argv);

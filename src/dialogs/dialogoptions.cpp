@@ -73,7 +73,8 @@ void DialogOptions::loadSettings()
         settings.value(ConfigKey::LookForListBesideFile, configdefault::lookForListBesideFile)
             .toBool());
     ui->checkBoxClipboard->setChecked(
-        settings.value(ConfigKey::TakeChecksumFromClipboard, configdefault::takeChecksumFromClipboard)
+        settings
+            .value(ConfigKey::TakeChecksumFromClipboard, configdefault::takeChecksumFromClipboard)
             .toBool());
 }
 

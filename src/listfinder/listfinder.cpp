@@ -67,7 +67,8 @@ void collectEntries(const std::string &content, std::string_view listName,
                                  checklist::algorithmFromListName(listName));
     checklist::ListLine line;
     while (reader.next(line) == checklist::ListReader::Result::Line) {
-        if (line.kind == checklist::ListLine::Kind::Entry && entryNamesFile(line.entry.name, fileName))
+        if (line.kind == checklist::ListLine::Kind::Entry
+            && entryNamesFile(line.entry.name, fileName))
             evidence.add(line.entry.algorithm, line.entry.hex, list);
     }
 }

@@ -371,7 +371,8 @@ void MainWindow::updateChecksumIn(const QString &)
         showVerdict(true, tr("VALID - Checksums do match"));
     } else if (!otherChecksum.isEmpty() && checksumsMatch(otherChecksum, expected)) {
         switchToOtherCandidate();
-    } else if (const pastedchecksum::ListMatch listed = pastedchecksum::findInList(expected, generated);
+    } else if (const pastedchecksum::ListMatch listed = pastedchecksum::findInList(expected,
+                                                                                   generated);
                listed.isList) {
         // A pasted list that names the file under another name, or not at all.
         showVerdict(listed.found,
@@ -470,7 +471,8 @@ void MainWindow::takeClipboardChecksum()
 {
     if (clipboardLooked || !ui->lineEditCheckSumIn->text().isEmpty()
         || !ConfigStore::instance()
-                .value(ConfigKey::TakeChecksumFromClipboard, configdefault::takeChecksumFromClipboard)
+                .value(ConfigKey::TakeChecksumFromClipboard,
+                       configdefault::takeChecksumFromClipboard)
                 .toBool())
         return;
     clipboardLooked = true;

@@ -81,13 +81,12 @@ QString nameOnLine(QStringView line, QStringView checksum)
         QStringView word = line.mid(i, end - i);
         if (word.startsWith(QLatin1Char('*')))
             word = word.mid(1);
-        const bool isTag = std::any_of(std::begin(Algorithms), std::end(Algorithms),
-                                       [&word](const AlgorithmInfo &info) {
-                                           return word.compare(QLatin1String(info.tag.data(),
-                                                                             qsizetype(info.tag.size())),
-                                                               Qt::CaseInsensitive)
-                                               == 0;
-                                       });
+        const bool isTag = std::any_of(
+            std::begin(Algorithms), std::end(Algorithms), [&word](const AlgorithmInfo &info) {
+                return word.compare(QLatin1String(info.tag.data(), qsizetype(info.tag.size())),
+                                    Qt::CaseInsensitive)
+                    == 0;
+            });
         if (!word.isEmpty() && word != checksum && !isTag)
             return word.toString();
         i = end;

@@ -717,6 +717,9 @@ void TestKsvProcess::verdictsLoadNoQt_data()
     file.close();
     QTest::newRow("list") << QStringList{"--check", "--ignore-missing", list} << 0;
     QTest::newRow("list with a missing file") << QStringList{"-c", list} << 1;
+    // So is the list beside a file: empty.md5 names it.
+    QTest::newRow("list beside the file")
+        << QStringList{"--verify", dir.filePath(QStringLiteral("data/empty file.txt"))} << 0;
 }
 
 // Every library the loader brings in, at start-up or later, as its own log names them.

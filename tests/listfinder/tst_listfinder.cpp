@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <chrono>
@@ -14,8 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-using listfixtures::Fixture;
 using listfinder::Finding;
+using listfixtures::Fixture;
 
 Q_DECLARE_METATYPE(Fixture)
 
@@ -37,14 +38,29 @@ void TestListFinder::listNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isListName");
-    for (const char *name : {"SHA256SUMS", "SHA512SUMS", "MD5SUMS", "sha1sums", "B2SUMS",
-                             "Fedora-Workstation-39-x86_64-CHECKSUM", "CHECKSUMS.txt",
-                             "checksum", "debian.iso.sha256", "debian.iso.SHA512", "x.sha1",
-                             "x.md5", "release.sums", "sha256sum.txt", "SHA256SUMS.txt",
-                             "md5sums.txt", "sha512sum.txt", "b2sums.txt", "x.b3", "x.sha384"})
+    for (const char *name : {"SHA256SUMS",
+                             "SHA512SUMS",
+                             "MD5SUMS",
+                             "sha1sums",
+                             "B2SUMS",
+                             "Fedora-Workstation-39-x86_64-CHECKSUM",
+                             "CHECKSUMS.txt",
+                             "checksum",
+                             "debian.iso.sha256",
+                             "debian.iso.SHA512",
+                             "x.sha1",
+                             "x.md5",
+                             "release.sums",
+                             "sha256sum.txt",
+                             "SHA256SUMS.txt",
+                             "md5sums.txt",
+                             "sha512sum.txt",
+                             "b2sums.txt",
+                             "x.b3",
+                             "x.sha384"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
-    for (const char *name : {"debian.iso", "notes.txt", "sums", ".md5", "x.md5.txt",
-                             "sha256.txt", "SHA256SUMS.sig.txt", "x.sha256.asc"})
+    for (const char *name : {"debian.iso", "notes.txt", "sums", ".md5", "x.md5.txt", "sha256.txt",
+                             "SHA256SUMS.sig.txt", "x.sha256.asc"})
         QTest::newRow(name) << QString::fromLatin1(name) << false;
 }
 
@@ -92,6 +108,8 @@ void TestListFinder::findsBesideTheFile()
     QFETCH(Fixture, fixture);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    const auto removeNames = qScopeGuard(
+        [&] { listfixtures::removeNativeNames(fixture, dir.path()); });
     QVERIFY(listfixtures::layOut(fixture, dir.path()));
     const std::string path = (QFile::encodeName(dir.path()) + '/' + fixture.fileName).toStdString();
 

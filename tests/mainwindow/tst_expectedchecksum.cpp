@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -35,8 +36,8 @@ const QString ValidText = QStringLiteral("VALID - Checksums do match");
 const QString InvalidText = QStringLiteral("INVALID - Checksums do not match");
 const QString ClipboardText = QStringLiteral("Expected checksum taken from the clipboard");
 const QString DisagreeText = QStringLiteral("The checksum lists beside this file disagree");
-const QString NotListedText
-    = QStringLiteral("No line of the pasted list names this file, and none matches it");
+const QString NotListedText = QStringLiteral(
+    "No line of the pasted list names this file, and none matches it");
 
 QString checksumOf(int algorithm)
 {
@@ -50,8 +51,8 @@ QString besideText(const QString &list)
 
 QByteArray settingsWith(const char *key, bool on)
 {
-    return QByteArray("<Settings><ExpectedChecksum><") + key + '>' + (on ? "true" : "false")
-        + "</" + key + "></ExpectedChecksum></Settings>";
+    return QByteArray("<Settings><ExpectedChecksum><") + key + '>' + (on ? "true" : "false") + "</"
+        + key + "></ExpectedChecksum></Settings>";
 }
 
 } // namespace
@@ -91,7 +92,10 @@ private:
             int(timeLimit(10000)));
     }
     void checkStatus(const QString &message, const QString &style, Picture picture);
-    QLineEdit *expectedField() const { return child<QLineEdit>(window.get(), "lineEditCheckSumIn"); }
+    QLineEdit *expectedField() const
+    {
+        return child<QLineEdit>(window.get(), "lineEditCheckSumIn");
+    }
     int algorithm() const
     {
         return child<QComboBox>(window.get(), "comboBox")->currentData().toInt();
@@ -148,8 +152,7 @@ void TestExpectedChecksum::dropFile(const QByteArray &path)
     QApplication::sendEvent(group, &drop);
 }
 
-void TestExpectedChecksum::checkStatus(const QString &message, const QString &style,
-                                       Picture picture)
+void TestExpectedChecksum::checkStatus(const QString &message, const QString &style, Picture picture)
 {
     QCOMPARE(window->statusBar()->currentMessage(), message);
     QCOMPARE(window->statusBar()->styleSheet(), style);
@@ -175,6 +178,8 @@ void TestExpectedChecksum::listBesideTheDroppedFile()
     QFETCH(Fixture, fixture);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    const auto removeNames = qScopeGuard(
+        [&] { listfixtures::removeNativeNames(fixture, folder.path()); });
     QVERIFY(listfixtures::layOut(fixture, folder.path()));
     QVERIFY(showActive());
 
@@ -259,14 +264,15 @@ void TestExpectedChecksum::clipboardOnActivation_data()
     const QString sha256 = checksumOf(HashAlgorithm::Sha256);
     const QString sha1 = checksumOf(HashAlgorithm::Sha1);
     QTest::newRow("bare checksum") << defaults << sha256 << sha256 << int(HashAlgorithm::Sha256);
-    QTest::newRow("blanks around") << defaults << "\n  " + sha1 + " \n" << sha1
-                                   << int(HashAlgorithm::Sha1);
+    QTest::newRow("blanks around") << defaults << "\n  " + sha1 + " \n"
+                                   << sha1 << int(HashAlgorithm::Sha1);
     QTest::newRow("tag form") << defaults << "SHA256 (debian-12.iso) = " + sha256 << sha256
                               << int(HashAlgorithm::Sha256);
-    QTest::newRow("one line of a list") << defaults << sha1 + "  debian-12.iso" << sha1
-                                        << int(HashAlgorithm::Sha1);
+    QTest::newRow("one line of a list")
+        << defaults << sha1 + "  debian-12.iso" << sha1 << int(HashAlgorithm::Sha1);
     QTest::newRow("a list, no file named yet")
-        << defaults << sha256 + "  a.iso\n" + sha1 + "  b.iso\n" << QString() << -1;
+        << defaults << sha256 + "  a.iso\n" + sha1 + "  b.iso\n"
+        << QString() << -1;
     QTest::newRow("text") << defaults << QStringLiteral("see the download page") << QString() << -1;
     QTest::newRow("wrong length") << defaults << sha256.left(60) << QString() << -1;
     const QString padded = sha256 + QString(64 * 1024, QLatin1Char(' '));
@@ -378,8 +384,8 @@ void TestExpectedChecksum::pastedListWithoutTheFile_data()
     QTest::newRow("binary mark, upper case")
         << other256 + " *netinst.iso\n" + sha256.toUpper() + " *debian-12.iso\n"
         << int(HashAlgorithm::Sha256) << onLine("debian-12.iso");
-    QTest::newRow("tag form") << "SHA256 (netinst.iso) = " + other256 + "\nSHA256 (debian-12.iso) = "
-            + sha256 + "\n"
+    QTest::newRow("tag form") << "SHA256 (netinst.iso) = " + other256
+            + "\nSHA256 (debian-12.iso) = " + sha256 + "\n"
                               << int(HashAlgorithm::Sha256) << onLine("debian-12.iso");
     QTest::newRow("name before the checksum")
         << "netinst.iso: " + other256 + "\ndebian-12.iso: " + sha256 << int(HashAlgorithm::Sha256)
@@ -388,8 +394,8 @@ void TestExpectedChecksum::pastedListWithoutTheFile_data()
                                      << int(HashAlgorithm::Sha256) << NotListedText;
     // Of mixed algorithms, the current one is compared.
     QTest::newRow("mixed algorithms, one matches")
-        << other1 + "  netinst.iso\n" + md5 + "  debian-12.iso\n" << int(HashAlgorithm::Md5)
-        << onLine("debian-12.iso");
+        << other1 + "  netinst.iso\n" + md5 + "  debian-12.iso\n"
+        << int(HashAlgorithm::Md5) << onLine("debian-12.iso");
     QTest::newRow("mixed algorithms, none matches")
         << other256 + "  other.txt\n" + other1 + "  more.txt" << int(HashAlgorithm::Md5)
         << NotListedText;

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace listfixtures {
 
@@ -53,6 +54,8 @@ QList<Fixture> fixtures()
     const QByteArray iso = "debian-12.iso";
     const QByteArray line256 = "{sha256}  debian-12.iso\n";
     const QByteArray others = "{wrong256}  debian-12-netinst.iso\n";
+    // One row a fixture, as the columns of Fixture read.
+    // clang-format off
     return {
         {"SHA256SUMS", iso, {{"SHA256SUMS", others + line256}}, Extra::None, Outcome::Found,
          HashAlgorithm::Sha256, "SHA256SUMS", true},
@@ -133,6 +136,15 @@ QList<Fixture> fixtures()
         {"b2sums.txt", iso, {{"b2sums.txt", "{blake2b}  debian-12.iso\n"}}, Extra::None,
          Outcome::Found, HashAlgorithm::Blake2b, "b2sums.txt", true},
     };
+    // clang-format on
+}
+
+void removeNativeNames(const Fixture &fixture, const QString &folder)
+{
+    const QByteArray base = QFile::encodeName(folder) + '/';
+    ::unlink((base + fixture.fileName).constData());
+    for (const auto &list : fixture.lists)
+        ::unlink((base + list.first).constData());
 }
 
 bool layOut(const Fixture &fixture, const QString &folder)
@@ -151,19 +163,20 @@ bool layOut(const Fixture &fixture, const QString &folder)
         return ::mkfifo((base + "SHA256SUMS").constData(), 0644) == 0;
     case Extra::LargeList:
         return writeNativeFile(base + "SHA256SUMS",
-                         expand("{sha256}  debian-12.iso\n")
-                             + QByteArray(2 << 20, '#').replace(4096, 1, "\n"));
+                               expand("{sha256}  debian-12.iso\n")
+                                   + QByteArray(2 << 20, '#').replace(4096, 1, "\n"));
     case Extra::ManyFiles:
         for (int i = 0; i < 10000; ++i) {
-            if (!writeNativeFile(base + "file-" + QByteArray::number(i).rightJustified(5, '0') + ".bin",
-                           {}))
+            if (!writeNativeFile(
+                    base + "file-" + QByteArray::number(i).rightJustified(5, '0') + ".bin", {}))
                 return false;
         }
         return true;
     case Extra::ManyLists:
         for (int i = 0; i < 70; ++i) {
-            if (!writeNativeFile(base + "decoy-" + QByteArray::number(i).rightJustified(2, '0') + ".sums",
-                           expand("{wrong256}  other.iso\n")))
+            if (!writeNativeFile(base + "decoy-" + QByteArray::number(i).rightJustified(2, '0')
+                                     + ".sums",
+                                 expand("{wrong256}  other.iso\n")))
                 return false;
         }
         return true;

@@ -50,5 +50,7 @@ QList<Fixture> fixtures();
 
 // Writes the download and its lists into folder, named by their bytes; false on failure.
 [[nodiscard]] bool layOut(const Fixture &fixture, const QString &folder);
+// Removes the files whose names QTemporaryDir cannot remove: those that are not UTF-8.
+void removeNativeNames(const Fixture &fixture, const QString &folder);
 
 } // namespace listfixtures
