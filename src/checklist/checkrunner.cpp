@@ -1,5 +1,6 @@
 #include "checkrunner.h"
 
+#include "buildconfig.h"
 #include "checksumline.h"
 #include "hashalgorithm.h"
 #include "hexmatch.h"
@@ -23,6 +24,12 @@ struct Options
 {
     CheckOptions check;
     bool help = false;
+    bool version = false;
+    // Options of md5sum that make no sense when checking, refused as it refuses them:
+    // --binary 1, --text 0, neither -1; --tag sets binary as it does there.
+    int binary = -1;
+    bool tag = false;
+    bool zero = false;
     std::vector<std::string> lists;
 };
 
@@ -43,6 +50,7 @@ const char Usage[]
       "  -a, --algorithm ALG   every line is ALG, a word of ksv /a (default: each line's\n"
       "                        tag, its \"# ALG HASH\" section, the list's name, its length)\n"
       "      --help            this text\n"
+      "      --version         the program's name and version\n"
       "\n"
       "Exit status: 0 when every listed file was read and matched, 1 otherwise.\n";
 
@@ -252,15 +260,36 @@ bool ListCheck::checkList(const ChecksumRead &read, const std::string &quotedNam
 
 namespace {
 
-enum Option { Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Algorithm, Help };
+enum Option {
+    Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Algorithm, Help, Version, Binary,
+    Text, Tag, Zero
+};
 
+// md5sum's options, so that abbreviations read as they do there, and ksv's own.
 const std::vector<OptionSpec> Specs = {
-    {"check", 'c', Check, false},   {"ignore-missing", 0, IgnoreMissing, false},
+    {"binary", 'b', Binary, false}, {"check", 'c', Check, false},
+    {"tag", 0, Tag, false},         {"text", 't', Text, false},
+    {"zero", 'z', Zero, false},     {"ignore-missing", 0, IgnoreMissing, false},
     {"quiet", 0, Quiet, false},     {"status", 0, Status, false},
     {"strict", 0, Strict, false},   {"warn", 'w', Warn, false},
     {"jobs", 0, Jobs, true},        {"algorithm", 'a', Algorithm, true},
-    {"help", 0, Help, false},
+    {"help", 0, Help, false, true}, {"version", 0, Version, false, true},
 };
+
+// What md5sum says, in the order it judges them, of options that make no sense when
+// checking; empty when none came.
+std::string meaninglessOption(const Options &options)
+{
+    if (options.tag && options.binary == 0)
+        return "--tag does not support --text mode";
+    if (options.zero)
+        return "the --zero option is not supported when verifying checksums";
+    if (options.tag)
+        return "the --tag option is meaningless when verifying checksums";
+    if (options.binary >= 0)
+        return "the --binary and --text options are meaningless when verifying checksums";
+    return {};
+}
 
 // Of --quiet, --status and --warn the last one given counts.
 std::string apply(int option, const std::string &value, Options &all)
@@ -287,6 +316,22 @@ std::string apply(int option, const std::string &value, Options &all)
         break;
     case Help:
         all.help = true;
+        break;
+    case Version:
+        all.version = true;
+        break;
+    case Binary:
+        all.binary = 1;
+        break;
+    case Text:
+        all.binary = 0;
+        break;
+    case Tag:
+        all.tag = true;
+        all.binary = 1;
+        break;
+    case Zero:
+        all.zero = true;
         break;
     case Jobs:
         if (!readNumber(value, options.jobs) || options.jobs < 1 || options.jobs > 1024)
@@ -319,15 +364,20 @@ int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FIL
         arguments, Specs,
         [&options](int id, const std::string &value) { return apply(id, value, options); },
         [&options](const std::string &list) { options.lists.push_back(list); });
-    if (!problem.empty()) {
-        std::fprintf(err, "ksv: %s\nTry 'ksv --check --help' for more information.\n",
-                     problem.c_str());
-        return 1;
-    }
-    if (options.help) {
-        std::fputs(Usage, out);
+    if (options.help || options.version) {
+        if (options.help)
+            std::fputs(Usage, out);
+        else
+            std::fprintf(out, "ksv (%s) %s\n", buildconfig::applicationName,
+                         buildconfig::applicationVersion);
         std::fflush(out);
         return 0;
+    }
+    const std::string refused = problem.empty() ? meaninglessOption(options) : problem;
+    if (!refused.empty()) {
+        std::fprintf(err, "ksv: %s\nTry 'ksv --check --help' for more information.\n",
+                     refused.c_str());
+        return 1;
     }
     if (options.lists.empty())
         options.lists.push_back("-");

@@ -101,7 +101,7 @@ std::string readOptions(const std::vector<std::string> &arguments,
                             + "'";
                 }
                 const std::string problem = take(found->id, value);
-                if (!problem.empty())
+                if (!problem.empty() || found->endsReading)
                     return problem;
                 at = found->takesValue ? argument.size() : at + 1;
             }
@@ -130,7 +130,7 @@ std::string readOptions(const std::vector<std::string> &arguments,
             return "option '--" + std::string(spec->name) + "' requires an argument";
         }
         const std::string problem = take(spec->id, value);
-        if (!problem.empty())
+        if (!problem.empty() || spec->endsReading)
             return problem;
     }
     return {};

@@ -15,6 +15,8 @@ struct OptionSpec
     char letter;
     int id;
     bool takesValue;
+    // As --help and --version end a GNU tool at once: the arguments after it are not read.
+    bool endsReading = false;
 };
 
 // Reads arguments as GNU tools do, for the modes of the command line: long options or
@@ -22,7 +24,7 @@ struct OptionSpec
 // clusters of short switches, "--" ending the options; "-" and every argument that is not
 // an option are operands. Hands each option in turn to take and each operand to operand.
 // Stops at the first problem and returns its message as md5sum words it (or what take
-// returned); empty when all went well.
+// returned); empty when all went well, also when an option that ends reading came.
 std::string readOptions(const std::vector<std::string> &arguments,
                         const std::vector<OptionSpec> &specs,
                         const std::function<std::string(int id, const std::string &value)> &take,

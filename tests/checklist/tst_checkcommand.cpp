@@ -1,3 +1,4 @@
+#include "buildconfig.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
 
@@ -54,6 +55,10 @@ private slots:
     void lastGapsToCoreutils_data();
     void lastGapsToCoreutils();
     void wholeLinesPerWrite();
+    void optionsAsCoreutils_data();
+    void optionsAsCoreutils();
+    void helpAndVersionEndTheOptions_data();
+    void helpAndVersionEndTheOptions();
 
 private:
     struct Result
@@ -913,6 +918,66 @@ void TestCheckCommand::wholeLinesPerWrite()
     QCOMPARE(output.count('\n'), 400);
     const Result expected = run(QStringLiteral("md5sum"), {QStringLiteral("-c"), QStringLiteral("many.md5")});
     QCOMPARE(output, expected.out);
+}
+
+void TestCheckCommand::optionsAsCoreutils_data()
+{
+    QTest::addColumn<QStringList>("options");
+    // The options that make no sense when checking, alone and in the order md5sum judges
+    // them; abbreviations among the same names as md5sum's.
+    for (const char *options :
+         {"-b", "-t", "--binary", "--text", "--tag", "-z", "--zero", "--tag -t", "-t --tag",
+          "-z --tag", "--tag -t -z", "-b --tag", "-t -z", "--ignore-missing -b", "-b --bogus",
+          "--bogus -b", "--t", "--s", "--b", "--te", "-cb", "--tag=x"})
+        QTest::newRow(options) << QString::fromLatin1(options).split(QLatin1Char(' '));
+}
+
+// Standard error and status as md5sum's, but for the hint, which names ksv's own help.
+void TestCheckCommand::optionsAsCoreutils()
+{
+    QFETCH(QStringList, options);
+    writeFile(QStringLiteral("options.md5"), expandLines(QStringLiteral("md5sum"), {"@abc"}));
+    const QStringList arguments = options + QStringList{QStringLiteral("options.md5")};
+    const Result expected = run(QStringLiteral("md5sum"), QStringList{QStringLiteral("-c")} + arguments);
+    const Result actual = run(QStringLiteral(KSV_PATH), QStringList{QStringLiteral("--check")} + arguments);
+    QCOMPARE(actual.out, expected.out);
+    const QByteArray path = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("md5sum")));
+    QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("md5sum"))
+                             .replace("Try '" + path + " --help'", "Try 'ksv --check --help'")
+                             .replace("Try 'md5sum --help'", "Try 'ksv --check --help'"));
+    QCOMPARE(actual.status, expected.status);
+}
+
+void TestCheckCommand::helpAndVersionEndTheOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("first");
+    const QByteArray usage = "Usage: ksv --check [OPTION]... [LIST]...\n";
+    const QByteArray version = "ksv (Kestrune) " + QByteArray(buildconfig::applicationVersion) + '\n';
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << usage;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+    QTest::newRow("--v") << QStringList{QStringLiteral("--v")} << version;
+    QTest::newRow("--help, then an unknown option")
+        << QStringList{QStringLiteral("--help"), QStringLiteral("--bogus")} << usage;
+    QTest::newRow("--version, then --help")
+        << QStringList{QStringLiteral("--version"), QStringLiteral("--help")} << version;
+    QTest::newRow("--binary, then --help")
+        << QStringList{QStringLiteral("-b"), QStringLiteral("--help")} << usage;
+}
+
+// As with GNU tools, --help and --version answer at once: what follows them is not read,
+// and nothing is checked.
+void TestCheckCommand::helpAndVersionEndTheOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, first);
+    const QStringList arguments = options + QStringList{QStringLiteral("no-such-list.md5")};
+    const Result expected = run(QStringLiteral("md5sum"), QStringList{QStringLiteral("-c")} + arguments);
+    const Result actual = run(QStringLiteral(KSV_PATH), QStringList{QStringLiteral("--check")} + arguments);
+    QVERIFY2(actual.out.startsWith(first), actual.out.constData());
+    QCOMPARE(actual.err, QByteArray());
+    QCOMPARE(expected.err, QByteArray());
+    QCOMPARE(actual.status, expected.status);
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)
