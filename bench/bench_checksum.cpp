@@ -1,10 +1,15 @@
-// Update throughput of the four digests on data already in cache, once for each
-// compression path this processor runs and for several update sizes.
+// Update throughput of the digests on data already in cache, once for each compression
+// path this processor runs and for several update sizes; BLAKE3 on threads as well.
 
+#include "blake2bdigest.h"
+#include "blake3digest.h"
+#include "blake3threads.h"
 #include "compress.h"
 #include "md5digest.h"
 #include "sha1digest.h"
+#include "sha224digest.h"
 #include "sha256digest.h"
+#include "sha384digest.h"
 #include "sha512digest.h"
 
 #include <benchmark/benchmark.h>
@@ -109,6 +114,31 @@ void registerAll(const char *algorithm, const compress::PathChoice<Function> &ch
     }
 }
 
+// BLAKE3 of 64 MiB in memory on the given number of threads, through a positional read
+// that copies as a read from the page cache does.
+void blake3Threads(benchmark::State &state)
+{
+    compress::select(nullptr);
+    const auto &data = input();
+    const long long size = 64ll << 20;
+    const ChecksumReadAt readAt = [&data, size](char *buffer, long long length, long long at) {
+        const long long n = std::min(length, size - at);
+        for (long long done = 0; done < n;) {
+            const long long start = (at + done) % (long long)data.size();
+            const long long part = std::min(n - done, (long long)data.size() - start);
+            std::copy_n(data.data() + start, part, buffer + done);
+            done += part;
+        }
+        return n;
+    };
+    unsigned char digest[32];
+    for (auto _ : state) {
+        blake3OnThreads(readAt, int(state.range(0)), {}, digest);
+        benchmark::DoNotOptimize(digest);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,6 +150,12 @@ int main(int argc, char **argv)
     registerAll<Sha1Digest>("sha1", compress::sha1());
     registerAll<Sha256Digest>("sha256", compress::sha256());
     registerAll<Sha512Digest>("sha512", compress::sha512());
+    registerAll<Sha224Digest>("sha224", compress::sha256());
+    registerAll<Sha384Digest>("sha384", compress::sha512());
+    registerAll<Blake2bDigest>("blake2b", compress::blake2b());
+    registerAll<Blake3Digest>("blake3", compress::blake3());
+    benchmark::RegisterBenchmark("blake3/threads", blake3Threads)
+        ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times whole `ksv` runs against openssl and md5sum, sha1sum, sha256sum and sha512sum on a
-# 1 GiB file already in the page cache, interleaved (ksv, reference, ksv, reference, ...) so
+# Times whole `ksv` runs against openssl and md5sum, sha1sum, sha224sum, sha256sum,
+# sha384sum, sha512sum, b2sum and b3sum on a 1 GiB file already in the page cache, interleaved (ksv, reference, ksv, reference, ...) so
 # that a machine whose speed drifts moves both sides alike. Prints each median and each
 # ratio, then the peak memory of ksv for a 1 MiB and a 1 GiB file.
 #
@@ -12,10 +12,14 @@
 #     -k KSV   the ksv binary (default: build-perf/bin/ksv, else build/bin/ksv)
 #     -f FILE  the 1 GiB file to use, made there if missing (default: in a temporary folder)
 #     -n RUNS  timed runs of each command (default 7), after one warm-up each
-#     -a LIST  the algorithms to time, comma-separated (default md5,sha1,sha256,sha512)
+#     -a LIST  the algorithms to time, comma-separated (default md5,sha1,sha256,sha512,
+#              sha224,sha384,blake2b,blake3)
 #
-# Needs bash, awk, openssl, md5sum, sha1sum, sha256sum, sha512sum and GNU time
-# (/usr/bin/time, Debian: time).
+# BLAKE3 is timed on one thread (ksv with KESTRUNE_THREADS=1 against b3sum --num-threads 1)
+# and on all cores (both by default).
+#
+# Needs bash, awk, openssl, md5sum, sha1sum, sha224sum, sha256sum, sha384sum, sha512sum,
+# b2sum, b3sum (Debian: b3sum) and GNU time (/usr/bin/time, Debian: time).
 # KESTRUNE_HASH_PATH, when set, is passed on to ksv (see bench/README.md).
 set -euo pipefail
 
@@ -23,20 +27,21 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 ksv=""
 file=""
 runs=7
-algorithms=md5,sha1,sha256,sha512
+algorithms=md5,sha1,sha256,sha512,sha224,sha384,blake2b,blake3
 while getopts "k:f:n:a:h" opt; do
     case $opt in
     k) ksv=$OPTARG ;;
     f) file=$OPTARG ;;
     n) runs=$OPTARG ;;
     a) algorithms=$OPTARG ;;
-    *) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 for algorithm in ${algorithms//,/ }; do
     case $algorithm in
-    md5 | sha1 | sha256 | sha512) ;;
-    *) echo "unknown algorithm: $algorithm (md5, sha1, sha256 or sha512)" >&2; exit 2 ;;
+    md5 | sha1 | sha256 | sha512 | sha224 | sha384 | blake2b | blake3) ;;
+    *) echo "unknown algorithm: $algorithm (md5, sha1, sha224, sha256, sha384, sha512," \
+        "blake2b or blake3)" >&2; exit 2 ;;
     esac
 done
 wanted() {
@@ -48,7 +53,19 @@ if [ -z "$ksv" ]; then
     done
 fi
 [ -n "$ksv" ] && [ -x "$ksv" ] || { echo "no ksv binary found; build it or give -k" >&2; exit 2; }
-for tool in openssl md5sum sha1sum sha256sum sha512sum awk /usr/bin/time; do
+# The reference tool of each algorithm.
+tool_of() {
+    case $1 in
+    blake2b) echo b2sum ;;
+    blake3) echo b3sum ;;
+    *) echo "$1sum" ;;
+    esac
+}
+for tool in openssl awk /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
+done
+for algorithm in ${algorithms//,/ }; do
+    tool=$(tool_of "$algorithm")
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
 done
 
@@ -71,13 +88,17 @@ cat "$file" >/dev/null
 # The checksums ksv must confirm, from the reference tools.
 declare -A sums smallSums
 for algorithm in ${algorithms//,/ }; do
-    sums[$algorithm]=$("${algorithm}sum" "$file" | cut -d' ' -f1)
-    smallSums[$algorithm]=$("${algorithm}sum" "$small" | cut -d' ' -f1)
+    sums[$algorithm]=$("$(tool_of "$algorithm")" "$file" | cut -d' ' -f1)
+    smallSums[$algorithm]=$("$(tool_of "$algorithm")" "$small" | cut -d' ' -f1)
 done
 md5=${sums[md5]:-}
 sha1=${sums[sha1]:-}
 sha256=${sums[sha256]:-}
 sha512=${sums[sha512]:-}
+sha224=${sums[sha224]:-}
+sha384=${sums[sha384]:-}
+blake2b=${sums[blake2b]:-}
+blake3=${sums[blake3]:-}
 
 label_width=34
 source "$here/bench/timing.sh"
@@ -104,6 +125,32 @@ if wanted sha512; then
     compare "sha512 vs openssl dgst -sha512" "$ksv" /a sha512 /c "$sha512" /f "$file" \
         -- openssl dgst -sha512 "$file"
     compare "sha512 vs sha512sum" "$ksv" /a sha512 /c "$sha512" /f "$file" -- sha512sum "$file"
+fi
+# SHA-224 and SHA-384 run on SHA-256's and SHA-512's paths: against those as well.
+if wanted sha224; then
+    compare "sha224 vs sha224sum" "$ksv" /a sha224 /c "$sha224" /f "$file" -- sha224sum "$file"
+    if wanted sha256; then
+        compare "sha224 vs ksv sha256" "$ksv" /a sha224 /c "$sha224" /f "$file" \
+            -- "$ksv" /a sha256 /c "$sha256" /f "$file"
+    fi
+fi
+if wanted sha384; then
+    compare "sha384 vs sha384sum" "$ksv" /a sha384 /c "$sha384" /f "$file" -- sha384sum "$file"
+    if wanted sha512; then
+        compare "sha384 vs ksv sha512" "$ksv" /a sha384 /c "$sha384" /f "$file" \
+            -- "$ksv" /a sha512 /c "$sha512" /f "$file"
+    fi
+fi
+if wanted blake2b; then
+    compare "blake2b vs b2sum" "$ksv" /a blake2b /c "$blake2b" /f "$file" -- b2sum "$file"
+    compare "blake2b vs openssl dgst -blake2b512" "$ksv" /a blake2b /c "$blake2b" /f "$file" \
+        -- openssl dgst -blake2b512 "$file"
+fi
+if wanted blake3; then
+    compare "blake3, one thread vs b3sum" env KESTRUNE_THREADS=1 "$ksv" /a blake3 /c "$blake3" \
+        /f "$file" -- b3sum --num-threads 1 "$file"
+    compare "blake3, all cores vs b3sum" "$ksv" /a blake3 /c "$blake3" /f "$file" \
+        -- b3sum "$file"
 fi
 
 # openssl reads the SHA bit from the second word of OPENSSL_ia32cap (cpuid leaf 7, ebx bit 29).
