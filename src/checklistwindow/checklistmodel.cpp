@@ -31,6 +31,7 @@ ChecklistModel::ChecklistModel(const QString &listFolder, QObject *parent)
     , invalidIcon(QStringLiteral(":/img/disable.png"))
     , missingIcon(QStringLiteral(":/img/missing.png"))
 {
+    boldFont.setBold(true);
 }
 
 ChecklistModel::~ChecklistModel() = default;
@@ -103,12 +104,9 @@ QVariant ChecklistModel::data(const QModelIndex &index, int role) const
                 return {};
             }
         }
-        if (role == Qt::FontRole && row.verdict != Verdict::Waiting) {
-            // The table's text is of normal weight; the verdicts stand out.
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
+        // The table's text is of normal weight; the verdicts stand out.
+        if (role == Qt::FontRole && row.verdict != Verdict::Waiting)
+            return boldFont;
         if (role == Qt::ToolTipRole) {
             const auto reason = reasons.constFind(index.row());
             if (reason != reasons.constEnd())

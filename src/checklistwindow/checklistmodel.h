@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QDir>
+#include <QFont>
 #include <QHash>
 #include <QIcon>
 
@@ -119,4 +120,5 @@ private:
     QIcon validIcon;
     QIcon invalidIcon;
     QIcon missingIcon;
+    QFont boldFont;
 };
