@@ -2,9 +2,11 @@
 
 #include "hashalgorithm.h"
 #include "listreader.h"
+#include "listsignature.h"
 #include "platform.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace listfinder {
@@ -59,18 +61,30 @@ struct Evidence
     }
 };
 
-// Adds the entries of one list that name the file.
-void collectEntries(const std::string &content, std::string_view listName,
-                    std::string_view fileName, std::size_t list, Evidence &evidence)
+// A list beside the file that names it.
+struct NamingList
 {
+    std::size_t candidate;
+    signature::Verdict signature;
+    // Its entries for the file: algorithm and checksum.
+    std::vector<std::pair<int, std::string>> entries;
+};
+
+// The entries of one list that name the file.
+std::vector<std::pair<int, std::string>> entriesNaming(std::string_view content,
+                                                       std::string_view listName,
+                                                       std::string_view fileName)
+{
+    std::vector<std::pair<int, std::string>> entries;
     checklist::ListReader reader(checklist::textRead(content),
                                  checklist::algorithmFromListName(listName));
     checklist::ListLine line;
     while (reader.next(line) == checklist::ListReader::Result::Line) {
         if (line.kind == checklist::ListLine::Kind::Entry
             && entryNamesFile(line.entry.name, fileName))
-            evidence.add(line.entry.algorithm, line.entry.hex, list);
+            entries.emplace_back(line.entry.algorithm, std::move(line.entry.hex));
     }
+    return entries;
 }
 
 } // namespace
@@ -129,11 +143,43 @@ Finding findBeside(const std::string &path)
     if (candidates.size() > std::size_t(MaximumCandidates))
         candidates.resize(MaximumCandidates);
 
-    Evidence evidence;
+    std::vector<NamingList> naming;
+    std::unique_ptr<signature::Gpgv> gpgv;
     std::string content;
-    for (std::size_t i = 0; i < candidates.size() && !evidence.disagreement; ++i) {
-        if (platform::readSmallRegularFile(folder + candidates[i], MaximumListSize, content))
-            collectEntries(content, candidates[i], fileName, i, evidence);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::string list = folder + candidates[i];
+        if (!platform::readSmallRegularFile(list, MaximumListSize, content))
+            continue;
+        NamingList found{i, {}, entriesNaming(content, candidates[i], fileName)};
+        // Only a list that names the file is worth a signature check.
+        if (found.entries.empty())
+            continue;
+        if (!gpgv) {
+            const std::string keys = signature::defaultKeyFolder();
+            gpgv = std::make_unique<signature::Gpgv>(signature::findGpgv(),
+                                                     signature::trustedKeyrings(keys), keys);
+        }
+        const signature::ListSignature checked = signature::checkListSignature(list, *gpgv);
+        found.signature = checked.verdict;
+        // A list changed after it was signed is used for nothing.
+        if (checked.verdict.state == signature::State::Bad)
+            continue;
+        // Of a clear-signed list only what the signature covers counts.
+        if (checked.clearSigned && !checked.signedText.empty())
+            found.entries = entriesNaming(checked.signedText, candidates[i], fileName);
+        naming.push_back(std::move(found));
+    }
+
+    // A list signed by a trusted key wins over the others.
+    const bool anyTrusted = std::any_of(naming.begin(), naming.end(), [](const NamingList &list) {
+        return signature::isAuthentic(list.signature.state);
+    });
+    Evidence evidence;
+    for (const NamingList &list : naming) {
+        if (anyTrusted && !signature::isAuthentic(list.signature.state))
+            continue;
+        for (const auto &[algorithm, checksum] : list.entries)
+            evidence.add(algorithm, checksum, list.candidate);
     }
     if (evidence.disagreement) {
         finding.outcome = Finding::Outcome::Disagreement;
@@ -148,6 +194,10 @@ Finding findBeside(const std::string &path)
         finding.algorithm = best->algorithm;
         finding.checksum = best->checksum;
         finding.listName = candidates[best->list];
+        for (const NamingList &list : naming) {
+            if (list.candidate == best->list)
+                finding.signature = list.signature;
+        }
     }
     return finding;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signaturestate.h"
+
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ struct Finding
     std::string checksum;
     // The file name of the list, as the system gives it.
     std::string listName;
+    // The list's own signature, or the one beside it; NotSigned for none.
+    signature::Verdict signature;
 };
 
 // True for the names checksum lists have, in any letter case: *SUMS, *CHECKSUM*, *.sums,
@@ -40,7 +44,10 @@ bool entryNamesFile(std::string_view entryName, std::string_view fileName);
 
 // Looks for the file at path (in the system's form) in the lists beside it: the folder is
 // read once, at most MaximumCandidates regular files of at most MaximumListSize bytes are
-// read, never a stream. The strongest algorithm wins; any disagreement fills nothing.
+// read, never a stream. A list signed by a trusted key (of signature::defaultKeyFolder())
+// wins over the others, one whose signature is bad counts for nothing, and of a
+// clear-signed list only the signed text is read. The strongest algorithm wins; any
+// disagreement fills nothing.
 Finding findBeside(const std::string &path);
 
 } // namespace listfinder

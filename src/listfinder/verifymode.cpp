@@ -3,6 +3,7 @@
 #include "hashalgorithm.h"
 #include "hexmatch.h"
 #include "listfinder.h"
+#include "listsignature.h"
 #include "modeoutput.h"
 #include "namequoting.h"
 #include "optionparser.h"
@@ -155,8 +156,12 @@ void Verification::report(const Pending &item, const checklist::FileOutcome &out
         text = ": the checksum lists beside this file disagree\n";
         break;
     case Finding::Outcome::Found: {
+        // The signature's state where the list has one, in the list mode's words.
+        const std::string state = finding.signature.state == signature::State::NotSigned
+            ? std::string()
+            : ", " + signature::listStateLine(finding.signature);
         const std::string source = " (" + std::string(algorithmName(finding.algorithm)) + " from "
-            + finding.listName + ")\n";
+            + finding.listName + state + ")\n";
         if (outcome.state != checklist::FileOutcome::State::Computed) {
             allGood = false;
             output.warning(checklist::quoteForMessage(item.file) + ": " + outcome.reason);

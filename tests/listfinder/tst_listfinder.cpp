@@ -1,6 +1,9 @@
 #include "hashalgorithm.h"
 #include "listfinder.h"
 #include "listfixtures.h"
+#include "listsignature.h"
+#include "nativefile.h"
+#include "testkeys.h"
 #include "timelimit.h"
 
 #include <QDir>
@@ -25,6 +28,7 @@ class TestListFinder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void listNames_data();
     void listNames();
     void entryNames_data();
@@ -32,7 +36,20 @@ private slots:
     void findsBesideTheFile_data();
     void findsBesideTheFile();
     void relativePath();
+    void signedLists_data();
+    void signedLists();
+
+private:
+    TestKeys keys;
+    // The configuration folder whose "keys" the finder trusts, the test's own.
+    QTemporaryDir config;
 };
+
+void TestListFinder::initTestCase()
+{
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+}
 
 void TestListFinder::listNames_data()
 {
@@ -151,6 +168,94 @@ void TestListFinder::relativePath()
     QCOMPARE(int(finding.outcome), int(Fixture::Outcome::Found));
     QCOMPARE(QByteArray::fromStdString(finding.checksum),
              listfixtures::checksumOf(HashAlgorithm::Sha256));
+}
+
+void TestListFinder::signedLists_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QByteArray>("listName");
+    using State = signature::State;
+    const int found = int(Fixture::Outcome::Found);
+    QTest::newRow("clear-signed by a trusted key")
+        << "clear" << found << int(State::Trusted) << QByteArray("SHA256SUMS");
+    QTest::newRow("signature beside, trusted key")
+        << "detached" << found << int(State::Trusted) << QByteArray("SHA256SUMS");
+    QTest::newRow("a trusted list wins over a disagreeing unsigned one")
+        << "clear+unsigned" << found << int(State::Trusted) << QByteArray("SHA256SUMS");
+    QTest::newRow("lines after the signature do not count")
+        << "clear+appended" << found << int(State::Trusted) << QByteArray("SHA256SUMS");
+    QTest::newRow("a key not trusted")
+        << "stranger" << found << int(State::UnknownKey) << QByteArray("SHA256SUMS");
+    QTest::newRow("changed after signing")
+        << "tampered" << int(Fixture::Outcome::NotFound) << int(State::NotSigned) << QByteArray();
+}
+
+void TestListFinder::signedLists()
+{
+    QFETCH(QString, how);
+    QFETCH(int, outcome);
+    QFETCH(int, state);
+    QFETCH(QByteArray, listName);
+    if (!keys.isValid())
+        QSKIP(qPrintable(keys.error()));
+    if (signature::findGpgv().empty())
+        QSKIP("gpgv (Debian package gpgv) is needed");
+    if (keys.fingerprint(QStringLiteral("publisher")).isEmpty()) {
+        QVERIFY2(
+            keys.generate(QStringLiteral("publisher"), QStringLiteral("Publisher <p@example.org>")),
+            qPrintable(keys.error()));
+        QVERIFY2(
+            keys.generate(QStringLiteral("stranger"), QStringLiteral("Stranger <s@example.org>")),
+            qPrintable(keys.error()));
+        // Only the publisher's key is trusted.
+        const QString trusted = QString::fromStdString(signature::defaultKeyFolder());
+        QVERIFY(QDir().mkpath(trusted));
+        QFile::remove(trusted + QStringLiteral("/publisher.gpg"));
+        QVERIFY(QFile::copy(keys.keyringPath(QStringLiteral("publisher")),
+                            trusted + QStringLiteral("/publisher.gpg")));
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString iso = dir.filePath(QStringLiteral("debian-12.iso"));
+    QVERIFY(writeNativeFile(QFile::encodeName(iso), listfixtures::Content));
+    const QByteArray right = listfixtures::checksumOf(HashAlgorithm::Sha256) + "  debian-12.iso\n";
+    const QByteArray wrong = QByteArray(64, 'e') + "  debian-12.iso\n";
+    const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+    const QString list = dir.filePath(QStringLiteral("SHA256SUMS"));
+    QVERIFY(writeNativeFile(QFile::encodeName(plain), right));
+    const QString signer = how == QLatin1String("stranger") ? QStringLiteral("stranger")
+                                                            : QStringLiteral("publisher");
+    if (how == QLatin1String("detached")) {
+        QVERIFY(QFile::copy(plain, list));
+        QVERIFY2(keys.signDetached(signer, list, list + QStringLiteral(".sig")),
+                 qPrintable(keys.error()));
+    } else {
+        QVERIFY2(keys.clearSign(signer, plain, list), qPrintable(keys.error()));
+    }
+    if (how == QLatin1String("clear+unsigned"))
+        QVERIFY(writeNativeFile(QFile::encodeName(iso + QStringLiteral(".sha256")), wrong));
+    if (how == QLatin1String("clear+appended") || how == QLatin1String("tampered")) {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        if (how == QLatin1String("tampered"))
+            text.replace(listfixtures::checksumOf(HashAlgorithm::Sha256), QByteArray(64, 'e'));
+        else
+            text += wrong;
+        QVERIFY(writeNativeFile(QFile::encodeName(list), text));
+    }
+
+    const Finding finding = listfinder::findBeside(QFile::encodeName(iso).toStdString());
+    QCOMPARE(int(finding.outcome), outcome);
+    QCOMPARE(int(finding.signature.state), state);
+    QCOMPARE(QByteArray::fromStdString(finding.listName), listName);
+    if (finding.outcome == Finding::Outcome::Found)
+        QCOMPARE(QByteArray::fromStdString(finding.checksum),
+                 listfixtures::checksumOf(HashAlgorithm::Sha256));
 }
 
 QTEST_GUILESS_MAIN(TestListFinder)

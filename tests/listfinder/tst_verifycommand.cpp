@@ -85,7 +85,7 @@ void TestVerifyCommand::oneFile()
     case Fixture::Outcome::Found:
         line += QByteArray(fixture.matches ? "OK" : "FAILED") + " ("
             + QByteArray::fromStdString(std::string(algorithmName(fixture.algorithm))) + " from "
-            + fixture.listName + ")";
+            + fixture.listName + fixture.signatureNote + ")";
         status = fixture.matches ? 0 : 1;
         break;
     case Fixture::Outcome::NotFound:

@@ -74,7 +74,8 @@ QList<Fixture> fixtures()
            "SHA256 (debian-12.iso) = {sha256}\n"
            "-----BEGIN PGP SIGNATURE-----\n\niQIzBAEBCAAdFiEE\n-----END PGP SIGNATURE-----\n"}},
          Extra::None, Outcome::Found, HashAlgorithm::Sha256,
-         "Fedora-Workstation-39-x86_64-CHECKSUM", true},
+         "Fedora-Workstation-39-x86_64-CHECKSUM", true,
+         ", signatures cannot be checked: the signature could not be read"},
         {"NAME.sha256", iso, {{"debian-12.iso.sha256", line256}}, Extra::None, Outcome::Found,
          HashAlgorithm::Sha256, "debian-12.iso.sha256", true},
         {"NAME.md5", iso, {{"debian-12.iso.md5", "{md5}  debian-12.iso\n"}}, Extra::None,

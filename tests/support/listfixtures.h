@@ -44,6 +44,8 @@ struct Fixture
     QByteArray listName;
     // Whether the checksum found is the one of Content.
     bool matches;
+    // What the list's signature adds to the source `ksv --verify` names, if anything.
+    QByteArray signatureNote = {};
 };
 
 QList<Fixture> fixtures();
