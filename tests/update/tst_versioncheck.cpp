@@ -290,10 +290,8 @@ private slots:
     void networkFailure();
     void redirects_data();
     void redirects();
-    void serverNeverAnswers_data();
-    void serverNeverAnswers();
-    void slowReplyMeetsTheDeadline_data();
-    void slowReplyMeetsTheDeadline();
+    void serverTimesOut_data();
+    void serverTimesOut();
 
     void newVersionBox_data();
     void newVersionBox();
@@ -747,61 +745,39 @@ void TestVersionCheck::redirects()
     }
 }
 
-void TestVersionCheck::serverNeverAnswers_data()
+void TestVersionCheck::serverTimesOut_data()
 {
     QTest::addColumn<bool>("manual");
-    QTest::newRow("automatic") << false;
-    QTest::newRow("manual") << true;
-}
-
-void TestVersionCheck::serverNeverAnswers()
-{
-    QFETCH(bool, manual);
-
+    QTest::addColumn<bool>("trickle");
     // The server takes the connection and the request and stays silent.
-    server.holdReplies = true;
-    answer = QMessageBox::Ok;
-    VersionCheck *checker = startCheck(manual);
-    checker->setTransferTimeout(200);
-
-    QTRY_COMPARE(server.requestLines.size(), 1);
-    QTRY_COMPARE(takeMessages(), QStringList{failureLine});
-    if (manual) {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().icon, QMessageBox::Warning);
-        QCOMPARE(boxes.first().title, QStringLiteral("Version check failed"));
-        QCOMPARE(boxes.first().informativeText, QStringLiteral("timed out"));
-    } else {
-        QVERIFY(boxes.isEmpty());
-    }
-    // The request was given up, not left waiting.
-    QTRY_COMPARE(server.closedConnections, 1);
-    QCOMPARE(storedStamp(), oldStamp);
+    QTest::newRow("silent, automatic") << false << false;
+    QTest::newRow("silent, manual") << true << false;
+    // Each byte restarts the transfer timeout; the deadline holds for the whole exchange.
+    QTest::newRow("trickling, automatic") << false << true;
+    QTest::newRow("trickling, manual") << true << true;
 }
 
-void TestVersionCheck::slowReplyMeetsTheDeadline_data()
-{
-    QTest::addColumn<bool>("manual");
-    QTest::newRow("automatic") << false;
-    QTest::newRow("manual") << true;
-}
-
-// Each byte restarts the transfer timeout; the deadline holds for the whole exchange.
-void TestVersionCheck::slowReplyMeetsTheDeadline()
+void TestVersionCheck::serverTimesOut()
 {
     QFETCH(bool, manual);
+    QFETCH(bool, trickle);
 
-    server.trickle = true;
+    server.holdReplies = !trickle;
+    server.trickle = trickle;
     answer = QMessageBox::Ok;
     VersionCheck *checker = startCheck(manual);
-    checker->setTransferTimeout(500);
-    checker->setDeadline(700);
+    checker->setTransferTimeout(trickle ? 500 : 200);
+    const int deadline = 700;
+    if (trickle)
+        checker->setDeadline(deadline);
     QSignalSpy finished(checker, &VersionCheck::finished);
     QElapsedTimer timer;
     timer.start();
 
+    QTRY_COMPARE(server.requestLines.size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(takeMessages(), QStringList{failureLine}, 10000);
-    QVERIFY2(timer.elapsed() >= 700, qPrintable(QString::number(timer.elapsed())));
+    if (trickle)
+        QVERIFY2(timer.elapsed() >= deadline, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(finished.count(), 1);
     if (manual) {
         QCOMPARE(boxes.size(), 1);
@@ -811,8 +787,9 @@ void TestVersionCheck::slowReplyMeetsTheDeadline()
     } else {
         QVERIFY(boxes.isEmpty());
     }
-    QCOMPARE(server.requestLines.size(), 1);
+    // The request was given up, not left waiting, and never asked again.
     QTRY_COMPARE(server.closedConnections, 1);
+    QCOMPARE(server.requestLines.size(), 1);
     QCOMPARE(storedStamp(), oldStamp);
 }
 
