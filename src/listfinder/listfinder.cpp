@@ -6,7 +6,9 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace listfinder {
@@ -61,33 +63,107 @@ struct Evidence
     }
 };
 
-// A list beside the file that names it.
-struct NamingList
+struct ListedEntry
 {
-    std::size_t candidate;
-    signature::Verdict signature;
-    // Its entries for the file: algorithm and checksum.
-    std::vector<std::pair<int, std::string>> entries;
+    int algorithm;
+    std::string checksum;
 };
 
-// The entries of one list that name the file.
-std::vector<std::pair<int, std::string>> entriesNaming(std::string_view content,
-                                                       std::string_view listName,
-                                                       std::string_view fileName)
+// One list as far as it has been looked at.
+struct CachedList
 {
-    std::vector<std::pair<int, std::string>> entries;
+    bool readable = false;
+    // Its entries by their names after any folder prefix.
+    std::unordered_multimap<std::string, ListedEntry> byName;
+    bool signatureChecked = false;
+    signature::Verdict signature;
+};
+
+std::string_view nameAfterFolders(std::string_view entryName)
+{
+    const std::size_t slash = entryName.rfind('/');
+    return slash == std::string_view::npos ? entryName : entryName.substr(slash + 1);
+}
+
+std::unordered_multimap<std::string, ListedEntry> entriesByName(std::string_view content,
+                                                                std::string_view listName)
+{
+    std::unordered_multimap<std::string, ListedEntry> entries;
     checklist::ListReader reader(checklist::textRead(content),
                                  checklist::algorithmFromListName(listName));
     checklist::ListLine line;
     while (reader.next(line) == checklist::ListReader::Result::Line) {
-        if (line.kind == checklist::ListLine::Kind::Entry
-            && entryNamesFile(line.entry.name, fileName))
-            entries.emplace_back(line.entry.algorithm, std::move(line.entry.hex));
+        if (line.kind == checklist::ListLine::Kind::Entry)
+            entries.emplace(std::string(nameAfterFolders(line.entry.name)),
+                            ListedEntry{line.entry.algorithm, std::move(line.entry.hex)});
     }
     return entries;
 }
 
 } // namespace
+
+struct ListCache::Data
+{
+    // The names of a folder's entries that lists may have.
+    std::map<std::string, std::vector<std::string>> listNames;
+    std::map<std::string, CachedList> lists;
+    std::unique_ptr<signature::Gpgv> gpgv;
+
+    const std::vector<std::string> &listNamesIn(const std::string &folder);
+    // The list at path, read once; its signature checked once it names a file.
+    const CachedList &list(const std::string &path, const std::string &name,
+                           const std::string &fileName);
+};
+
+const std::vector<std::string> &ListCache::Data::listNamesIn(const std::string &folder)
+{
+    const auto known = listNames.find(folder);
+    if (known != listNames.end())
+        return known->second;
+    std::vector<std::string> &names = listNames[folder];
+    platform::forEachFolderEntry(folder, [&names](const std::string &name) {
+        if (hasListName(name))
+            names.push_back(name);
+    });
+    return names;
+}
+
+const CachedList &ListCache::Data::list(const std::string &path, const std::string &name,
+                                        const std::string &fileName)
+{
+    auto [place, fresh] = lists.try_emplace(path);
+    CachedList &cached = place->second;
+    if (fresh) {
+        std::string content;
+        cached.readable = platform::readSmallRegularFile(path, MaximumListSize, content);
+        if (cached.readable)
+            cached.byName = entriesByName(content, name);
+    }
+    // Only a list that names a file is worth a signature check.
+    if (cached.signatureChecked || cached.byName.count(fileName) == 0)
+        return cached;
+    cached.signatureChecked = true;
+    if (!gpgv) {
+        const std::string keys = signature::defaultKeyFolder();
+        gpgv = std::make_unique<signature::Gpgv>(signature::findGpgv(),
+                                                 signature::trustedKeyrings(keys), keys);
+    }
+    const signature::ListSignature checked = signature::checkListSignature(path, *gpgv);
+    cached.signature = checked.verdict;
+    if (checked.verdict.state == signature::State::Bad)
+        cached.byName.clear();
+    // Of a clear-signed list only what the signature covers counts.
+    else if (checked.clearSigned && !checked.signedText.empty())
+        cached.byName = entriesByName(checked.signedText, name);
+    return cached;
+}
+
+ListCache::ListCache()
+    : data(std::make_unique<Data>())
+{
+}
+
+ListCache::~ListCache() = default;
 
 bool hasListName(std::string_view name)
 {
@@ -110,15 +186,16 @@ bool hasListName(std::string_view name)
 
 bool entryNamesFile(std::string_view entryName, std::string_view fileName)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < entryName.size(); ++i) {
-        if (entryName[i] == '/')
-            start = i + 1;
-    }
-    return !fileName.empty() && entryName.substr(start) == fileName;
+    return !fileName.empty() && nameAfterFolders(entryName) == fileName;
 }
 
 Finding findBeside(const std::string &path)
+{
+    ListCache cache;
+    return findBeside(path, cache);
+}
+
+Finding findBeside(const std::string &path, ListCache &cache)
 {
     std::size_t nameStart = path.size();
     while (nameStart > 0 && !platform::isPathSeparator(path[nameStart - 1]))
@@ -130,10 +207,10 @@ Finding findBeside(const std::string &path)
         return finding;
 
     std::vector<std::string> candidates;
-    platform::forEachFolderEntry(folder, [&](const std::string &name) {
-        if (name != fileName && hasListName(name))
+    for (const std::string &name : cache.data->listNamesIn(folder)) {
+        if (name != fileName)
             candidates.push_back(name);
-    });
+    }
     // The lists made for this one file first, then the folder's in a steady order.
     std::sort(candidates.begin(), candidates.end(), [&](const std::string &a, const std::string &b) {
         const bool aOwn = a.compare(0, fileName.size(), fileName) == 0;
@@ -143,43 +220,26 @@ Finding findBeside(const std::string &path)
     if (candidates.size() > std::size_t(MaximumCandidates))
         candidates.resize(MaximumCandidates);
 
-    std::vector<NamingList> naming;
-    std::unique_ptr<signature::Gpgv> gpgv;
-    std::string content;
+    std::vector<std::pair<std::size_t, const CachedList *>> naming;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const std::string list = folder + candidates[i];
-        if (!platform::readSmallRegularFile(list, MaximumListSize, content))
-            continue;
-        NamingList found{i, {}, entriesNaming(content, candidates[i], fileName)};
-        // Only a list that names the file is worth a signature check.
-        if (found.entries.empty())
-            continue;
-        if (!gpgv) {
-            const std::string keys = signature::defaultKeyFolder();
-            gpgv = std::make_unique<signature::Gpgv>(signature::findGpgv(),
-                                                     signature::trustedKeyrings(keys), keys);
-        }
-        const signature::ListSignature checked = signature::checkListSignature(list, *gpgv);
-        found.signature = checked.verdict;
-        // A list changed after it was signed is used for nothing.
-        if (checked.verdict.state == signature::State::Bad)
-            continue;
-        // Of a clear-signed list only what the signature covers counts.
-        if (checked.clearSigned && !checked.signedText.empty())
-            found.entries = entriesNaming(checked.signedText, candidates[i], fileName);
-        naming.push_back(std::move(found));
+        const CachedList &list = cache.data->list(folder + candidates[i], candidates[i], fileName);
+        if (list.byName.count(fileName) > 0)
+            naming.emplace_back(i, &list);
     }
 
     // A list signed by a trusted key wins over the others.
-    const bool anyTrusted = std::any_of(naming.begin(), naming.end(), [](const NamingList &list) {
-        return signature::isAuthentic(list.signature.state);
-    });
+    const auto trusted = [](const CachedList *list) {
+        return signature::isAuthentic(list->signature.state);
+    };
+    const bool anyTrusted = std::any_of(naming.begin(), naming.end(),
+                                        [&](const auto &list) { return trusted(list.second); });
     Evidence evidence;
-    for (const NamingList &list : naming) {
-        if (anyTrusted && !signature::isAuthentic(list.signature.state))
+    for (const auto &[candidate, list] : naming) {
+        if (anyTrusted && !trusted(list))
             continue;
-        for (const auto &[algorithm, checksum] : list.entries)
-            evidence.add(algorithm, checksum, list.candidate);
+        const auto [first, last] = list->byName.equal_range(fileName);
+        for (auto entry = first; entry != last; ++entry)
+            evidence.add(entry->second.algorithm, entry->second.checksum, candidate);
     }
     if (evidence.disagreement) {
         finding.outcome = Finding::Outcome::Disagreement;
@@ -194,9 +254,9 @@ Finding findBeside(const std::string &path)
         finding.algorithm = best->algorithm;
         finding.checksum = best->checksum;
         finding.listName = candidates[best->list];
-        for (const NamingList &list : naming) {
-            if (list.candidate == best->list)
-                finding.signature = list.signature;
+        for (const auto &[candidate, list] : naming) {
+            if (candidate == best->list)
+                finding.signature = list->signature;
         }
     }
     return finding;

@@ -2,6 +2,7 @@
 
 #include "signaturestate.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,5 +50,23 @@ bool entryNamesFile(std::string_view entryName, std::string_view fileName);
 // clear-signed list only the signed text is read. The strongest algorithm wins; any
 // disagreement fills nothing.
 Finding findBeside(const std::string &path);
+
+// What looking beside files learns of their folders, so that the files of one folder read
+// the folder, each list and its signature once. One per run, on one thread at a time.
+class ListCache
+{
+public:
+    ListCache();
+    ~ListCache();
+    ListCache(const ListCache &) = delete;
+    ListCache &operator=(const ListCache &) = delete;
+
+    struct Data;
+    const std::unique_ptr<Data> data;
+};
+
+// The same, with what cache already knows; folders and lists changed meanwhile are not
+// read again.
+Finding findBeside(const std::string &path, ListCache &cache);
 
 } // namespace listfinder

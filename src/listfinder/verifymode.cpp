@@ -105,12 +105,13 @@ private:
     checklist::ModeOutput &output;
     std::unique_ptr<checklist::OrderedVerifier> verifier;
     std::deque<Pending> pending;
+    ListCache lists;
     bool allGood = true;
 };
 
 void Verification::add(const std::string &file)
 {
-    Pending item{file, findBeside(file)};
+    Pending item{file, findBeside(file, lists)};
     if (hashed(item)) {
         if (!verifier)
             verifier = std::make_unique<checklist::OrderedVerifier>(

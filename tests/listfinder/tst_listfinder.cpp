@@ -43,6 +43,8 @@ private:
     TestKeys keys;
     // The configuration folder whose "keys" the finder trusts, the test's own.
     QTemporaryDir config;
+    // One for every row of the fixtures, each in a folder of its own.
+    listfinder::ListCache sharedCache;
 };
 
 void TestListFinder::initTestCase()
@@ -132,7 +134,8 @@ void TestListFinder::findsBesideTheFile()
 
     // On a thread of its own, so that a finder that waits on the FIFO fails the test
     // rather than holding it.
-    std::future<Finding> running = std::async(std::launch::async, listfinder::findBeside, path);
+    std::future<Finding> running = std::async(std::launch::async,
+                                              [&path] { return listfinder::findBeside(path); });
     if (running.wait_for(std::chrono::milliseconds(timeLimit(5000))) != std::future_status::ready) {
         const int writer = ::open(QFile::encodeName(dir.filePath(QStringLiteral("SHA256SUMS"))),
                                   O_WRONLY | O_NONBLOCK);
@@ -152,6 +155,16 @@ void TestListFinder::findsBesideTheFile()
                  fixture.matches);
     } else {
         QVERIFY(finding.checksum.empty());
+    }
+
+    // A cache that has seen the other folders, asked twice, finds the same.
+    for (int time = 0; time < 2; ++time) {
+        const Finding cached = listfinder::findBeside(path, sharedCache);
+        QCOMPARE(int(cached.outcome), int(finding.outcome));
+        QCOMPARE(cached.algorithm, finding.algorithm);
+        QCOMPARE(cached.checksum, finding.checksum);
+        QCOMPARE(cached.listName, finding.listName);
+        QCOMPARE(int(cached.signature.state), int(finding.signature.state));
     }
 }
 
