@@ -116,6 +116,105 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Vytvořit seznam kontrolních součtů</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Hledají se soubory…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmus:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Uložit jako:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Zvolit, kam seznam uložit</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Uložit seznam kontrolních součtů jako</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 již existuje. Nahradit?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Uloženo: %n soubor</numerusform>
+            <numerusform>Uloženo: %n soubory</numerusform>
+            <numerusform>Uloženo: %n souborů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Uloženo bez %n souboru, který nelze přečíst</numerusform>
+            <numerusform>Uloženo bez %n souborů, které nelze přečíst</numerusform>
+            <numerusform>Uloženo bez %n souborů, které nelze přečíst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Zrušeno: žádný seznam nebyl uložen</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Seznam nelze uložit: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n soubor, %1</numerusform>
+            <numerusform>%n soubory, %1</numerusform>
+            <numerusform>%n souborů, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n zvláštní soubor vynechán</numerusform>
+            <numerusform>%n zvláštní soubory vynechány</numerusform>
+            <numerusform>%n zvláštních souborů vynecháno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n složku nelze přečíst</numerusform>
+            <numerusform>%n složky nelze přečíst</numerusform>
+            <numerusform>%n složek nelze přečíst</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +491,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Kontrolní součet je typu %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Vytvořit seznam kontrolních součtů…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Vytvořit seznam kontrolních součtů složky</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Oba soubory se liší</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Oba soubory jsou totožné</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Prüfsummenliste erstellen</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Dateien werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithmus:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Speichern unter:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Wählen, wo die Liste gespeichert wird</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Prüfsummenliste speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Gespeichert: %n Datei aufgeführt</numerusform>
+            <numerusform>Gespeichert: %n Dateien aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Ohne %n Datei gespeichert, die nicht gelesen werden konnte</numerusform>
+            <numerusform>Ohne %n Dateien gespeichert, die nicht gelesen werden konnten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Abgebrochen: keine Liste gespeichert</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Die Liste konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n Datei, %1</numerusform>
+            <numerusform>%n Dateien, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n Sonderdatei ausgelassen</numerusform>
+            <numerusform>%n Sonderdateien ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Die Prüfsumme ist eine %1-Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Prüfsummenliste erstellen…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Eine Prüfsummenliste für einen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Die beiden Dateien unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Die beiden Dateien sind identisch</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Crear lista de sumas de verificación</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Buscando archivos…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Guardar como:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Elegir dónde guardar la lista</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Guardar la lista de sumas de verificación como</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Guardado: %n archivo en la lista</numerusform>
+            <numerusform>Guardado: %n archivos en la lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Guardado sin %n archivo que no se pudo leer</numerusform>
+            <numerusform>Guardado sin %n archivos que no se pudieron leer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Cancelado: no se guardó ninguna lista</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>No se pudo guardar la lista: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n archivo, %1</numerusform>
+            <numerusform>%n archivos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n archivo especial omitido</numerusform>
+            <numerusform>%n archivos especiales omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>no se pudo leer %n carpeta</numerusform>
+            <numerusform>no se pudieron leer %n carpetas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>La suma de comprobación es de tipo %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Crear lista de sumas de verificación…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Crear una lista de sumas de verificación de una carpeta</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Los dos archivos son diferentes</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Los dos archivos son idénticos</translation>
     </message>
 </context>
 <context>

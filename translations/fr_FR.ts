@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Créer une liste de sommes de contrôle</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Recherche des fichiers…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Enregistrer sous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Choisir où enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Enregistrer la liste de sommes de contrôle sous</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Enregistré&#xa0;: %n fichier listé</numerusform>
+            <numerusform>Enregistré&#xa0;: %n fichiers listés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Enregistré sans %n fichier illisible</numerusform>
+            <numerusform>Enregistré sans %n fichiers illisibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Annulé&#xa0;: aucune liste n’a été enregistrée</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>La liste n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 Mo/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n fichier, %1</numerusform>
+            <numerusform>%n fichiers, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n fichier spécial ignoré</numerusform>
+            <numerusform>%n fichiers spéciaux ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n dossier illisible</numerusform>
+            <numerusform>%n dossiers illisibles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>La somme de contrôle est une somme %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Créer une liste de sommes de contrôle…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Créer une liste de sommes de contrôle d’un dossier</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Les deux fichiers diffèrent</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Les deux fichiers sont identiques</translation>
     </message>
 </context>
 <context>

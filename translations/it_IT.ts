@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Crea elenco di checksum</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Ricerca dei file…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Salva come:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Scegli dove salvare l’elenco</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Salva l’elenco di checksum come</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Salvato: %n file in elenco</numerusform>
+            <numerusform>Salvato: %n file in elenco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Salvato senza %n file non leggibile</numerusform>
+            <numerusform>Salvato senza %n file non leggibili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Annullato: nessun elenco è stato salvato</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Impossibile salvare l’elenco: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n file, %1</numerusform>
+            <numerusform>%n file, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n file speciale escluso</numerusform>
+            <numerusform>%n file speciali esclusi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n cartella non leggibile</numerusform>
+            <numerusform>%n cartelle non leggibili</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Il checksum è un checksum %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Crea elenco di checksum…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Crea un elenco di checksum di una cartella</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>I due file sono diversi</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>I due file sono identici</translation>
     </message>
 </context>
 <context>

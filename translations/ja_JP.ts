@@ -116,6 +116,95 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>チェックサム一覧を作成</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>ファイルを探しています…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>アルゴリズム:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>一覧の保存先を選択</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>チェックサム一覧の保存先</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>保存しました: %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>読み取れなかった %n 個のファイルを除いて保存しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>キャンセルしました: 一覧は保存されていません</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>一覧を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n 個のファイル、%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>特殊ファイル %n 個を除外</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n 個のフォルダーを読み取れませんでした</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +481,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>このチェックサムは %1 のチェックサムです</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>チェックサム一覧を作成…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>フォルダーのチェックサム一覧を作成</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>2 つのファイルは異なります</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>2 つのファイルは同一です</translation>
     </message>
 </context>
 <context>

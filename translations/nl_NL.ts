@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Controlesomlijst maken</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Bestanden zoeken…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritme:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Opslaan als:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Kiezen waar de lijst wordt opgeslagen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Controlesomlijst opslaan als</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 bestaat al. Vervangen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Opgeslagen: %n bestand vermeld</numerusform>
+            <numerusform>Opgeslagen: %n bestanden vermeld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Opgeslagen zonder %n bestand dat niet gelezen kon worden</numerusform>
+            <numerusform>Opgeslagen zonder %n bestanden die niet gelezen konden worden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Geannuleerd: er is geen lijst opgeslagen</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>De lijst kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n bestand, %1</numerusform>
+            <numerusform>%n bestanden, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n speciaal bestand overgeslagen</numerusform>
+            <numerusform>%n speciale bestanden overgeslagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n map kon niet worden gelezen</numerusform>
+            <numerusform>%n mappen konden niet worden gelezen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>De controlesom is een %1-controlesom</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Controlesomlijst maken…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Een controlesomlijst van een map maken</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>De twee bestanden verschillen</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>De twee bestanden zijn identiek</translation>
     </message>
 </context>
 <context>

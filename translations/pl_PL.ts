@@ -116,6 +116,105 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Utwórz listę sum kontrolnych</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Wyszukiwanie plików…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorytm:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Zapisz jako:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Wybierz, gdzie zapisać listę</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Zapisz listę sum kontrolnych jako</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 już istnieje. Zastąpić?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Zapisano: %n plik</numerusform>
+            <numerusform>Zapisano: %n pliki</numerusform>
+            <numerusform>Zapisano: %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Zapisano bez %n pliku, którego nie można odczytać</numerusform>
+            <numerusform>Zapisano bez %n plików, których nie można odczytać</numerusform>
+            <numerusform>Zapisano bez %n plików, których nie można odczytać</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Anulowano: nie zapisano listy</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Nie można zapisać listy: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n plik, %1</numerusform>
+            <numerusform>%n pliki, %1</numerusform>
+            <numerusform>%n plików, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n plik specjalny</numerusform>
+            <numerusform>pominięto %n pliki specjalne</numerusform>
+            <numerusform>pominięto %n plików specjalnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>nie można odczytać %n folderu</numerusform>
+            <numerusform>nie można odczytać %n folderów</numerusform>
+            <numerusform>nie można odczytać %n folderów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +491,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Suma kontrolna jest sumą %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Utwórz listę sum kontrolnych…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Utwórz listę sum kontrolnych folderu</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Oba pliki się różnią</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Oba pliki są identyczne</translation>
     </message>
 </context>
 <context>

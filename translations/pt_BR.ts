@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Criar lista de somas de verificação</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Procurando arquivos…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritmo:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Salvar como:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Escolher onde salvar a lista</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Salvar a lista de somas de verificação como</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 já existe. Substituir?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Salvo: %n arquivo listado</numerusform>
+            <numerusform>Salvo: %n arquivos listados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Salvo sem %n arquivo que não pôde ser lido</numerusform>
+            <numerusform>Salvo sem %n arquivos que não puderam ser lidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Cancelado: nenhuma lista foi salva</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Não foi possível salvar a lista: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n arquivo, %1</numerusform>
+            <numerusform>%n arquivos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n arquivo especial deixado de fora</numerusform>
+            <numerusform>%n arquivos especiais deixados de fora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n pasta não pôde ser lida</numerusform>
+            <numerusform>%n pastas não puderam ser lidas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>A soma de verificação é do tipo %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Criar lista de somas de verificação…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Criar uma lista de somas de verificação de uma pasta</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Os dois arquivos são diferentes</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Os dois arquivos são idênticos</translation>
     </message>
 </context>
 <context>

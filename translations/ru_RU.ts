@@ -116,6 +116,105 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Создать список контрольных сумм</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Поиск файлов…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Алгоритм:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Сохранить как:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Выбрать, куда сохранить список</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Сохранить список контрольных сумм как</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Сохранено: %n файл</numerusform>
+            <numerusform>Сохранено: %n файла</numerusform>
+            <numerusform>Сохранено: %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Сохранено без %n файла, который не удалось прочитать</numerusform>
+            <numerusform>Сохранено без %n файлов, которые не удалось прочитать</numerusform>
+            <numerusform>Сохранено без %n файлов, которые не удалось прочитать</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Отменено: список не сохранён</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Не удалось сохранить список: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 МБ/с)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n файл, %1</numerusform>
+            <numerusform>%n файла, %1</numerusform>
+            <numerusform>%n файлов, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n особый файл</numerusform>
+            <numerusform>пропущено %n особых файла</numerusform>
+            <numerusform>пропущено %n особых файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>не удалось прочитать %n папку</numerusform>
+            <numerusform>не удалось прочитать %n папки</numerusform>
+            <numerusform>не удалось прочитать %n папок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +491,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Это контрольная сумма %1</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Создать список контрольных сумм…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Создать список контрольных сумм папки</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>Файлы различаются</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>Файлы идентичны</translation>
     </message>
 </context>
 <context>

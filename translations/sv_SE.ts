@@ -116,6 +116,100 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Skapa kontrollsummelista</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Letar efter filer…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritm:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Spara som:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Välj var listan ska sparas</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Spara kontrollsummelistan som</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 finns redan. Ersätta den?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Sparad: %n fil listad</numerusform>
+            <numerusform>Sparad: %n filer listade</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Sparad utan %n fil som inte kunde läsas</numerusform>
+            <numerusform>Sparad utan %n filer som inte kunde läsas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>Avbrutet: ingen lista sparades</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Listan kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n fil, %1</numerusform>
+            <numerusform>%n filer, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n specialfil utelämnad</numerusform>
+            <numerusform>%n specialfiler utelämnade</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n mapp kunde inte läsas</numerusform>
+            <numerusform>%n mappar kunde inte läsas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +486,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Kontrollsumman är en %1-kontrollsumma</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Skapa kontrollsummelista…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Skapa en kontrollsummelista för en mapp</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>De två filerna skiljer sig åt</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>De två filerna är identiska</translation>
     </message>
 </context>
 <context>

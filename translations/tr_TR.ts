@@ -116,6 +116,95 @@
     </message>
 </context>
 <context>
+    <name>CreateListWindow</name>
+    <message>
+        <source>Create Checksum List</source>
+        <translation>Sağlama toplamı listesi oluştur</translation>
+    </message>
+    <message>
+        <source>Looking for files…</source>
+        <translation>Dosyalar aranıyor…</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algoritma:</translation>
+    </message>
+    <message>
+        <source>Save as:</source>
+        <translation>Farklı kaydet:</translation>
+    </message>
+    <message>
+        <source>Choose where to save the list</source>
+        <translation>Listenin kaydedileceği yeri seç</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Save the checksum list as</source>
+        <translation>Sağlama toplamı listesini farklı kaydet</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved: %n file(s) listed</source>
+        <translation>
+            <numerusform>Kaydedildi: %n dosya listelendi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved without %n file(s) that could not be read</source>
+        <translation>
+            <numerusform>Okunamayan %n dosya olmadan kaydedildi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: no list was saved</source>
+        <translation>İptal edildi: liste kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The list could not be saved: %1</source>
+        <translation>Liste kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB/s)</source>
+        <translation>%1 (%2 MB/sn)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <translation>
+            <numerusform>%n dosya, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special file(s) left out</source>
+        <translation>
+            <numerusform>%n özel dosya dışarıda bırakıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read</source>
+        <translation>
+            <numerusform>%n klasör okunamadı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopIntegration</name>
     <message>
         <source>Checksum list</source>
@@ -392,6 +481,22 @@
     <message>
         <source>The checksum is a %1 checksum</source>
         <translation>Sağlama toplamı bir %1 sağlama toplamıdır</translation>
+    </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <translation>Sağlama toplamı listesi oluştur…</translation>
+    </message>
+    <message>
+        <source>Create a checksum list of a folder</source>
+        <translation>Bir klasörün sağlama toplamı listesini oluştur</translation>
+    </message>
+    <message>
+        <source>The two files differ</source>
+        <translation>İki dosya farklı</translation>
+    </message>
+    <message>
+        <source>The two files are identical</source>
+        <translation>İki dosya aynı</translation>
     </message>
 </context>
 <context>

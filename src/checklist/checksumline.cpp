@@ -147,7 +147,7 @@ bool nameNeedsEscape(std::string_view name)
     return name.find('\n') != std::string_view::npos;
 }
 
-std::string escapeName(std::string_view name)
+std::string escapeName(std::string_view name, bool carriageReturns)
 {
     std::string out;
     out.reserve(name.size() + 8);
@@ -156,7 +156,7 @@ std::string escapeName(std::string_view name)
             out += "\\\\";
         else if (c == '\n')
             out += "\\n";
-        else if (c == '\r')
+        else if (c == '\r' && carriageReturns)
             out += "\\r";
         else
             out += c;

@@ -74,8 +74,8 @@ std::optional<std::string> unescapeName(std::string_view escaped);
 // True where a name printed as it is would break the one-line-per-file output: it holds a
 // line break.
 bool nameNeedsEscape(std::string_view name);
-// The name with backslashes, line breaks and carriage returns escaped, for the escaped form
-// of a line, as unescapeName reads it back.
-std::string escapeName(std::string_view name);
+// The name with backslashes, line breaks and (unless told otherwise) carriage returns
+// escaped, for the escaped form of a line, as unescapeName reads it back.
+std::string escapeName(std::string_view name, bool carriageReturns = true);
 
 } // namespace checklist

@@ -195,7 +195,7 @@ bool OrderedVerifier::claim(std::size_t &ticket)
 void OrderedVerifier::hash(std::size_t ticket)
 {
     Slot &slot = ring[ticket % ringSize];
-    slot.outcome = hashFile(slot.algorithm, slot.path, stop);
+    slot.outcome = hashFile(slot.algorithm, slot.path, stop, &slot.bytesRead);
     slot.done.store(true);
     // Pairs with takeFront, which sets awaited before it looks at done for the last time.
     if (awaited.load() == ticket) {
@@ -274,9 +274,21 @@ FileOutcome OrderedVerifier::takeFront()
         frontDone.wait(lock, [&slot] { return slot.done.load(); });
         awaited.store(NoTicket);
     }
+    slot.bytesRead.store(0, std::memory_order_relaxed);
     slot.done.store(false, std::memory_order_relaxed);
     ++taken;
     return std::move(slot.outcome);
+}
+
+long long OrderedVerifier::bytesInFlight() const
+{
+    // A file done counts no more; one taken has its counter back at zero.
+    long long total = 0;
+    for (std::size_t i = 0; i < ringSize; ++i) {
+        if (!ring[i].done.load(std::memory_order_acquire))
+            total += ring[i].bytesRead.load(std::memory_order_relaxed);
+    }
+    return total;
 }
 
 } // namespace checklist

@@ -114,12 +114,17 @@ public:
     // Sets the files pushed so far going and waits for the oldest still pending; call only
     // while pending() > 0.
     FileOutcome takeFront();
+    // The bytes read so far of the files being read now, for a progress display; callable
+    // from any thread.
+    long long bytesInFlight() const;
 
 private:
     // On cache lines of its own: different workers fill neighbouring slots.
     struct alignas(64) Slot
     {
         std::atomic<bool> done{false};
+        // How far the file has been read while it is read.
+        std::atomic<long long> bytesRead{0};
         int algorithm = 0;
         std::string path;
         FileOutcome outcome;

@@ -6,6 +6,7 @@
 #include "checklistwindow.h"
 #include "checksumsmatch.h"
 #include "configstore.h"
+#include "createlistwindow.h"
 #include "dialogoptions.h"
 #include "hashalgorithm.h"
 #include "listrecognition.h"
@@ -56,12 +57,17 @@ constexpr int NoteTime = 1500;
 // More text than this is no checksum to take from the clipboard.
 constexpr qsizetype ClipboardLimit = 64 * 1024;
 
-QString firstLocalPath(const QMimeData *data)
+QStringList localPaths(const QMimeData *data)
 {
+    QStringList paths;
     if (!data || !data->hasFormat(QStringLiteral("text/uri-list")))
-        return {};
-    const QList<QUrl> urls = data->urls();
-    return urls.isEmpty() ? QString() : pathfield::fromUrl(urls.first());
+        return paths;
+    for (const QUrl &url : data->urls()) {
+        const QString path = pathfield::fromUrl(url);
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
 }
 
 } // namespace
@@ -77,6 +83,9 @@ MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(&calculation, &ChecksumCalculation::progressed, this, &MainWindow::updateProgressText);
     connect(&calculation, &ChecksumCalculation::finished, this, &MainWindow::showResult);
     connect(&calculation, &ChecksumCalculation::failed, this, &MainWindow::showFailure);
+    connect(&comparison, &ChecksumCalculation::finished, this,
+            [this](const QString &checksum) { takeComparedChecksum(1, checksum); });
+    connect(&comparison, &ChecksumCalculation::failed, this, &MainWindow::showFailure);
     connect(&listLookup, &QFutureWatcherBase::finished, this, &MainWindow::applyFinding);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { clipboardLooked = false; });
@@ -90,6 +99,7 @@ MainWindow::~MainWindow()
 {
     timer.stop();
     calculation.stop();
+    comparison.stop();
     saveSettings();
     // The fields outlive the form's pointers: the focus leaving them as the window goes
     // must not reach this window's slots.
@@ -158,6 +168,7 @@ void MainWindow::initialize()
             updateChecksumIn(QString());
     });
     connect(ui->lineEditPath, &QLineEdit::returnPressed, this, &MainWindow::lineEditEnter);
+    connect(ui->actionCreateList, &QAction::triggered, this, &MainWindow::createList);
     connect(ui->comboBox, &QComboBox::currentIndexChanged, this, &MainWindow::comboBoxChanged);
 
     // A file dropped anywhere on the window counts, the "Calculate Checksum" group included.
@@ -193,6 +204,9 @@ void MainWindow::startCalculation(const QString &path)
     const int algorithm = ui->comboBox->currentData().toInt();
     // Whatever still runs belongs to an older request: it stops, and its result is dropped.
     calculation.cancel();
+    comparison.cancel();
+    comparedPath.clear();
+    comparedSecond.clear();
     // Nothing of the previous file may stand beside the new path.
     ui->lineEditCheckSumOut->clear();
     otherChecksum.clear();
@@ -225,7 +239,9 @@ void MainWindow::startCalculation(const QString &path)
 
 void MainWindow::cancelCalculation()
 {
-    if (!calculation.cancel())
+    const bool compared = comparison.cancel();
+    comparedPath.clear();
+    if (!calculation.cancel() && !compared)
         return;
     endCalculation();
     statusBar()->showMessage(tr("Calculation cancelled"));
@@ -255,6 +271,10 @@ void MainWindow::updateProgressText()
 
 void MainWindow::showResult(const QString &checksum, const QString &also)
 {
+    if (isComparing()) {
+        takeComparedChecksum(0, checksum);
+        return;
+    }
     otherChecksum = also;
     const SameLengthPair *pair = sameLengthPair(ui->comboBox->currentData().toInt());
     otherAlgorithm = also.isEmpty() || !pair ? -1 : pair->second;
@@ -270,10 +290,87 @@ void MainWindow::showResult(const QString &checksum, const QString &also)
 
 void MainWindow::showFailure(const QString &error)
 {
+    // One file of a comparison that cannot be read ends the comparison.
+    if (isComparing()) {
+        calculation.cancel();
+        comparison.cancel();
+        comparedPath.clear();
+    }
     endCalculation();
     statusBar()->showMessage(error);
     statusBar()->setStyleSheet(HintStyle);
     emit calculationEnded();
+}
+
+void MainWindow::compareFiles(const QString &first, const QString &second)
+{
+    calculation.cancel();
+    comparison.cancel();
+    keptPath = first;
+    keptPathIsStream = false;
+    // What the finder brings for the first file belongs to no comparison.
+    lookedUpPath.clear();
+    ui->lineEditPath->setText(nativetext::forDisplay(first));
+    ui->lineEditCheckSumOut->clear();
+    ui->lineEditCheckSumIn->clear();
+    ui->lineEditCheckSumIn->setToolTip(QString());
+    expectedOrigin = ExpectedOrigin::None;
+    expectedNote.clear();
+    typing = false;
+    ui->labelValid->setPixmap(QPixmap());
+
+    comparedSecond = second;
+    const qint64 sizes[2] = {platform::regularFileSize(nativetext::toNative(first)),
+                             platform::regularFileSize(nativetext::toNative(second))};
+    if (sizes[0] >= 0 && sizes[1] >= 0 && sizes[0] != sizes[1]) {
+        endCalculation();
+        showVerdict(false, tr("The two files differ"));
+        emit calculationEnded();
+        return;
+    }
+    const int algorithm = ui->comboBox->currentData().toInt();
+    comparedPath = second;
+    comparedChecksums[0].clear();
+    comparedChecksums[1].clear();
+    statusBar()->clearMessage();
+    statusBar()->setStyleSheet(NeutralStyle);
+    calculation.start(algorithm, first, sizes[0]);
+    comparison.start(algorithm, second, sizes[1]);
+    if (!progressPanel->isVisible())
+        progressDelay.start();
+    cancelShortcut->setEnabled(true);
+    updateProgressText();
+    emit calculationStarted(first, algorithm);
+}
+
+void MainWindow::takeComparedChecksum(int file, const QString &checksum)
+{
+    comparedChecksums[file] = checksum;
+    if (comparedChecksums[0].isEmpty() || comparedChecksums[1].isEmpty())
+        return;
+    const QString second = comparedPath;
+    comparedPath.clear();
+    endCalculation();
+    ui->lineEditCheckSumOut->setText(comparedChecksums[0]);
+    ui->lineEditCheckSumOut->setCursorPosition(0);
+    // The second file's checksum stands where the expected one does.
+    ui->lineEditCheckSumIn->setText(comparedChecksums[1]);
+    ui->lineEditCheckSumIn->setCursorPosition(0);
+    ui->lineEditCheckSumIn->setToolTip(nativetext::forDisplay(second));
+    expectedOrigin = ExpectedOrigin::User;
+    const bool same = checksumsMatch(comparedChecksums[0], comparedChecksums[1]);
+    showVerdict(same, same ? tr("The two files are identical") : tr("The two files differ"));
+    emit calculationEnded();
+}
+
+void MainWindow::createList()
+{
+    const QUrl folder = QFileDialog::getExistingDirectoryUrl(
+        this, tr("Create a checksum list of a folder"),
+        QUrl::fromLocalFile(QFileInfo(keptPath).absolutePath()));
+    const QString path = pathfield::fromUrl(folder);
+    if (!path.isEmpty())
+        CreateListWindow::openFiles({path}, this);
 }
 
 void MainWindow::endCalculation()
@@ -287,12 +384,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The teardown that follows writes the settings; it must not wait for a long file.
     calculation.stop();
+    comparison.stop();
     endCalculation();
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::checksumInEdited(const QString &text)
 {
+    // A checksum of one's own replaces the second file of a comparison.
+    comparedSecond.clear();
     expectedOrigin = ExpectedOrigin::User;
     expectedNote.clear();
     ui->lineEditCheckSumIn->setToolTip(QString());
@@ -538,8 +638,11 @@ void MainWindow::lineEditEnter()
 void MainWindow::comboBoxChanged(int)
 {
     const QString path = pathfield::toOpen(ui->lineEditPath->text(), keptPath);
+    // Two files compared with another algorithm are compared again.
+    if (!path.isEmpty() && path == keptPath && !comparedSecond.isEmpty())
+        compareFiles(path, comparedSecond);
     // Another algorithm for the same file: it is still what it was when it was named.
-    if (!path.isEmpty() && path == keptPath)
+    else if (!path.isEmpty() && path == keptPath)
         startCalculation(path);
     else
         calculateChecksum(path);
@@ -557,14 +660,24 @@ void MainWindow::on_toolButtonFolder_clicked()
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QString path = firstLocalPath(event->mimeData());
-    if (!path.isEmpty() && platform::pathExists(nativetext::toNative(path)))
+    const QStringList paths = localPaths(event->mimeData());
+    if (!paths.isEmpty() && platform::pathExists(nativetext::toNative(paths.first())))
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    calculateChecksum(firstLocalPath(event->mimeData()));
+    const QStringList paths = localPaths(event->mimeData());
+    const auto isFolder = [](const QString &path) {
+        return platform::isFolder(nativetext::toNative(path));
+    };
+    // Two files are compared; more, or a folder, make a checksum list.
+    if (paths.size() == 2 && !isFolder(paths[0]) && !isFolder(paths[1]))
+        compareFiles(paths[0], paths[1]);
+    else if (paths.size() > 1 || (paths.size() == 1 && isFolder(paths[0])))
+        CreateListWindow::openFiles(paths, this);
+    else
+        calculateChecksum(paths.value(0));
     event->acceptProposedAction();
 }
 

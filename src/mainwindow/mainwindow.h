@@ -33,9 +33,13 @@ public:
     // empty path only compares the two fields. The path is native text (nativetext.h); it
     // is classified here, once: a list opens in a window of its own, a stream is not read.
     void calculateChecksum(const QString &path);
+    // Compares two files (native text) by their checksums with the algorithm chosen, both
+    // read at once; files of different sizes differ without being read.
+    void compareFiles(const QString &first, const QString &second);
+    bool isComparing() const { return !comparedPath.isEmpty(); }
     // Stops the running computation and says so; nothing of it reaches the fields.
     void cancelCalculation();
-    bool isCalculating() const { return calculation.isRunning(); }
+    bool isCalculating() const { return calculation.isRunning() || comparison.isRunning(); }
     // Starts the 200 ms tick of the automatic update check.
     void startTicking();
     void restoreSettings();
@@ -90,6 +94,10 @@ private:
     // The other candidate matched: its algorithm is selected without a new computation.
     void switchToOtherCandidate();
     void showFailure(const QString &error);
+    // Each of the two files of a comparison has its checksum.
+    void takeComparedChecksum(int file, const QString &checksum);
+    // Asks for a folder and opens the Create Checksum List window on it.
+    void createList();
     void updateProgressText();
     // Leaves the computing state; the caller says what the status bar shows next.
     void endCalculation();
@@ -140,6 +148,12 @@ private:
     QString lookedUpPath;
 
     ChecksumCalculation calculation;
+    // The second file of a comparison, read beside the first; its path while it runs.
+    ChecksumCalculation comparison;
+    QString comparedPath;
+    QString comparedChecksums[2];
+    // The second file of the last comparison, compared again when the algorithm changes.
+    QString comparedSecond;
     // Computations shorter than its interval show no progress at all.
     QTimer progressDelay;
     QWidget *progressPanel = nullptr;

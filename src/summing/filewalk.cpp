@@ -23,9 +23,8 @@ public:
     {
         std::vector<std::string> names;
         errno = 0;
-        if (!platform::forEachFolderEntry(path, [&](const std::string &name) {
-                names.push_back(name);
-            })) {
+        if (!platform::forEachFolderEntry(
+                path, [&](const std::string &name) { names.push_back(name); })) {
             visit({WalkItem::Kind::Unreadable, path, std::strerror(errno ? errno : EIO)});
             return;
         }
@@ -71,8 +70,8 @@ private:
 
 } // namespace
 
-void walkArguments(const std::vector<std::string> &arguments, bool recursive,
-                   int skipDescriptor, const std::function<void(const WalkItem &)> &visit)
+void walkArguments(const std::vector<std::string> &arguments, bool recursive, int skipDescriptor,
+                   const std::function<void(const WalkItem &)> &visit)
 {
     Walk walk(skipDescriptor, visit);
     for (const std::string &argument : arguments) {

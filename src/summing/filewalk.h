@@ -32,7 +32,7 @@ struct WalkItem
 // the same list. Links inside a folder are not followed; a link given as an argument is
 // read as the file it names. The file behind skipDescriptor (the output, when it is a
 // file) is never listed. Holds one folder's names per level, never the whole tree.
-void walkArguments(const std::vector<std::string> &arguments, bool recursive,
-                   int skipDescriptor, const std::function<void(const WalkItem &)> &visit);
+void walkArguments(const std::vector<std::string> &arguments, bool recursive, int skipDescriptor,
+                   const std::function<void(const WalkItem &)> &visit);
 
 } // namespace summing

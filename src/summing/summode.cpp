@@ -15,12 +15,16 @@ namespace summing {
 
 namespace {
 
-const char Usage[]
+// Before and after the line that names the algorithms.
+const char UsageHead[]
     = "Usage: ksv --sum [OPTION]... [FILE|FOLDER]...\n"
-      "Writes the checksum of every FILE as md5sum, sha1sum, sha256sum and sha512sum do.\n"
+      "Writes the checksum of every FILE as md5sum, sha256sum and their siblings do.\n"
       "No FILE, or -, is standard input.\n"
       "\n"
-      "  -a, --algorithm ALG   md5, sha1, sha256 (the default) or sha512\n"
+      "  -a, --algorithm ALG   one of these, sha256 by default:\n"
+      "                        ";
+const char UsageTail[]
+    = "\n"
       "      --tag             lines in the BSD form: ALG (NAME) = HEX\n"
       "  -z, --zero            end each line with NUL, not a line break, and escape no name\n"
       "  -r, --recursive       list the regular files below each FOLDER, sorted by name;\n"
@@ -35,9 +39,8 @@ const char Usage[]
 enum Option { Algorithm, Tag, Zero, Recursive, Jobs, Help };
 
 const std::vector<checklist::OptionSpec> Options = {
-    {"algorithm", 'a', Algorithm, true}, {"tag", 0, Tag, false},
-    {"zero", 'z', Zero, false},          {"recursive", 'r', Recursive, false},
-    {"jobs", 'j', Jobs, true},           {"help", 0, Help, false},
+    {"algorithm", 'a', Algorithm, true},  {"tag", 0, Tag, false},    {"zero", 'z', Zero, false},
+    {"recursive", 'r', Recursive, false}, {"jobs", 'j', Jobs, true}, {"help", 0, Help, false},
 };
 
 // The words of the algorithms, for the message about one that is none of them.
@@ -105,11 +108,13 @@ bool isSumSwitch(const char *argument)
     return length > 2 && std::strncmp(argument, "--sum", length) == 0;
 }
 
-std::string sumLine(int algorithm, std::string_view hex, std::string_view name, bool tag,
-                    bool zero)
+std::string sumLine(int algorithm, std::string_view hex, std::string_view name, bool tag, bool zero)
 {
-    const bool escaped = !zero && name.find_first_of("\\\n\r") != std::string_view::npos;
-    std::string shown = escaped ? checklist::escapeName(name) : std::string(name);
+    // b3sum, BLAKE3's own tool, leaves carriage returns as they are; coreutils escapes them.
+    const bool carriageReturns = algorithm != HashAlgorithm::Blake3;
+    const bool escaped = !zero
+        && name.find_first_of(carriageReturns ? "\\\n\r" : "\\\n") != std::string_view::npos;
+    std::string shown = escaped ? checklist::escapeName(name, carriageReturns) : std::string(name);
     std::string line;
     if (escaped)
         line += '\\';
@@ -136,7 +141,9 @@ int runSum(const std::vector<std::string> &arguments, std::FILE *out, std::FILE 
         return 1;
     }
     if (settings.help) {
-        std::fputs(Usage, out);
+        std::fputs(UsageHead, out);
+        std::fputs(algorithmWords().c_str(), out);
+        std::fputs(UsageTail, out);
         return std::fflush(out) == 0 ? 0 : 1;
     }
     if (settings.names.empty())

@@ -14,8 +14,7 @@ bool isSumSwitch(const char *argument);
 // "TAG (NAME) = HEX"; a name holding a backslash, a line break or a carriage return is
 // written escaped behind a leading backslash, unless zero ends the line with a NUL instead
 // of a line break. hex is in lower case.
-std::string sumLine(int algorithm, std::string_view hex, std::string_view name, bool tag,
-                    bool zero);
+std::string sumLine(int algorithm, std::string_view hex, std::string_view name, bool tag, bool zero);
 
 // Runs `ksv --sum [OPTION]... [FILE|FOLDER]...`: arguments follow the program's name, the
 // first being the sum switch. Writes the

@@ -11,6 +11,8 @@ SumWriter::SumWriter(int chosenAlgorithm, int chosenJobs, SumEvents chosenEvents
     , events(std::move(chosenEvents))
     , stop(stopWhen)
 {
+    if (jobs > 0)
+        verifier = std::make_unique<checklist::OrderedVerifier>(jobs, stop);
 }
 
 SumWriter::~SumWriter() = default;
@@ -37,6 +39,11 @@ void SumWriter::add(WalkItem item)
     while (!pending.empty() && pending.front().kind != WalkItem::Kind::File
            && pending.front().kind != WalkItem::Kind::StandardInput)
         tellFront();
+}
+
+long long SumWriter::bytesInFlight() const
+{
+    return verifier ? verifier->bytesInFlight() : 0;
 }
 
 void SumWriter::finish()

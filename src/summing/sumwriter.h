@@ -31,8 +31,9 @@ struct SumEvents
 class SumWriter
 {
 public:
-    // The worker count as the list mode chooses it when jobs is 0. A writer given stop ends
-    // soon after it turns true; what is left is then told as Cancelled failures or not at all.
+    // The worker count as the list mode chooses it, by the first file, when jobs is 0;
+    // given, the workers start at once. A writer given stop ends soon after it turns true;
+    // what is left is then told as Cancelled failures or not at all.
     SumWriter(int algorithm, int jobs, SumEvents events, const std::atomic<bool> *stop = nullptr);
     // Stops what is still being read; nothing more is told.
     ~SumWriter();
@@ -43,6 +44,9 @@ public:
     void add(WalkItem item);
     // Tells what is left, waiting for the files still being read.
     void finish();
+    // The bytes read so far of the files being read now. Callable from any thread for a
+    // writer given its number of jobs.
+    long long bytesInFlight() const;
 
 private:
     void tellFront();

@@ -1,4 +1,5 @@
 #include "configstore.h"
+#include "createlistwindow.h"
 #include "filechecksum.h"
 #include "hashalgorithm.h"
 #include "mainwindow.h"
@@ -140,6 +141,8 @@ private slots:
     void readFailureClearsThePreviousResult();
     void drops_data();
     void drops();
+    void comparesTwoDroppedFiles_data();
+    void comparesTwoDroppedFiles();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
     void statusTipReplacesVerdict();
@@ -180,6 +183,8 @@ private:
         return QTest::qWaitFor([this] { return !window->isCalculating(); }, 10000);
     }
     void runWhenPopupOpens(const std::function<void(QMenu *)> &action);
+    // Drops the files on the window's checksum group; false when the drop was refused.
+    [[nodiscard]] bool drop(const QList<QUrl> &urls);
 
     // Shows the window, active, with the MD5 of abc.txt computed.
     [[nodiscard]] bool showWithAbc();
@@ -423,11 +428,15 @@ void TestMainWindow::drops_data()
     QTest::addColumn<QString>("generated");
     QTest::addColumn<QString>("message");
     const QUrl file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("abc.txt")));
+    const QUrl folder = QUrl::fromLocalFile(dir.path());
     QTest::newRow("file") << QList<QUrl>{file} << true << md5Of("abc") << IncompleteText;
-    QTest::newRow("first of two") << QList<QUrl>{file, QUrl::fromLocalFile(dir.path())} << true
-                                  << md5Of("abc") << IncompleteText;
-    QTest::newRow("folder") << QList<QUrl>{QUrl::fromLocalFile(dir.path())} << true << QString()
-                            << QStringLiteral("Could not open file..");
+    // A folder, or files and folders together, make a checksum list in a window of its own.
+    const QString listWindow = QStringLiteral("list window");
+    QTest::newRow("file and folder") << QList<QUrl>{file, folder} << true << QString()
+                                     << listWindow;
+    QTest::newRow("folder") << QList<QUrl>{folder} << true << QString() << listWindow;
+    QTest::newRow("three files") << QList<QUrl>{file, file, file} << true << QString()
+                                 << listWindow;
     QTest::newRow("web address") << QList<QUrl>{QUrl(
         QStringLiteral("https://www.tarnwick.example/a.iso"))}
                                  << false << QString() << QString();
@@ -463,10 +472,83 @@ void TestMainWindow::drops()
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(group, &drop);
     QVERIFY(drop.isAccepted());
+    if (message == QLatin1String("list window")) {
+        CreateListWindow *created = nullptr;
+        QTRY_VERIFY((created = window->findChild<CreateListWindow *>()) != nullptr);
+        QTRY_VERIFY(!created->isCollecting());
+        QVERIFY(created->isVisible());
+        created->close();
+        QVERIFY(!window->isCalculating());
+        return;
+    }
     QVERIFY(calculated());
     QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), generated);
     QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), urls.first().toLocalFile());
     QCOMPARE(window->statusBar()->currentMessage(), message);
+}
+
+bool TestMainWindow::drop(const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QGroupBox *group = child<QGroupBox>(window.get(), "groupBox");
+    const QPoint where = group->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(group, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(group, &dropped);
+    return dropped.isAccepted();
+}
+
+void TestMainWindow::comparesTwoDroppedFiles_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("identical") << QStringLiteral("copy.txt") << QByteArray("abc") << true << true;
+    QTest::newRow("same size, different") << QStringLiteral("abd.txt") << QByteArray("abd")
+                                          << false << true;
+    // The sizes tell: nothing is read, not even a file far too large to wait for.
+    QTest::newRow("different sizes") << QString() << QByteArray() << false << false;
+}
+
+void TestMainWindow::comparesTwoDroppedFiles()
+{
+    QFETCH(QString, second);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, same);
+    QFETCH(bool, read);
+
+    QString secondPath = hugePath;
+    if (!second.isEmpty()) {
+        secondPath = dir.filePath(second);
+        QFile file(secondPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(drop({QUrl::fromLocalFile(abcPath), QUrl::fromLocalFile(secondPath)}));
+    QCOMPARE(window->isCalculating(), read);
+    QVERIFY(calculated());
+
+    const QString message = same ? QStringLiteral("The two files are identical")
+                                 : QStringLiteral("The two files differ");
+    QCOMPARE(window->statusBar()->currentMessage(), message);
+    QCOMPARE(window->statusBar()->styleSheet(),
+             same ? QStringLiteral("color:#3a3") : QStringLiteral("color:#a33"));
+    QVERIFY(!child<QLabel>(window.get(), "labelValid")->pixmap().isNull());
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditPath")->text(), abcPath);
+    // Both checksums are shown, the second where the expected one stands.
+    const QString generated = child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text();
+    const QString expected = child<QLineEdit>(window.get(), "lineEditCheckSumIn")->text();
+    QCOMPARE(generated, read ? md5Of("abc") : QString());
+    QCOMPARE(expected, read ? md5Of(content) : QString());
 }
 
 void TestMainWindow::namesThatAreNotUtf8_data()

@@ -71,6 +71,10 @@ QByteArray withOurName(const QByteArray &messages, const QString &tool)
 
 QString algorithmOfTool(const QString &tool)
 {
+    if (tool == QLatin1String("b2sum"))
+        return QStringLiteral("blake2b");
+    if (tool == QLatin1String("b3sum"))
+        return QStringLiteral("blake3");
     return tool.left(tool.size() - 3);
 }
 
@@ -175,6 +179,19 @@ void TestSumCommand::sameAsCoreutils_data()
         *row("escaped tag") << tool << QStringList{QStringLiteral("--tag")} << awkward
                             << QByteArray();
     }
+    for (const char *toolName : {"sha224sum", "sha384sum", "b2sum", "b3sum"}) {
+        const QString tool = QString::fromLatin1(toolName);
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            continue;
+        const auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(tool + QLatin1Char(' ') + QLatin1String(name)));
+        };
+        *row("plain") << tool << QStringList() << plain << QByteArray();
+        *row("escaped names") << tool << QStringList() << awkward << QByteArray();
+        // b3sum writes no tag form.
+        if (tool != QLatin1String("b3sum"))
+            *row("tag") << tool << QStringList{QStringLiteral("--tag")} << plain << QByteArray();
+    }
     const QString sha256 = QStringLiteral("sha256sum");
     QTest::newRow("stdin, no name") << sha256 << QStringList() << QStringList() << QByteArray("hi");
     QTest::newRow("stdin as -") << sha256 << QStringList() << QStringList{QStringLiteral("-")}
@@ -189,9 +206,8 @@ void TestSumCommand::sameAsCoreutils_data()
     QTest::newRow("folder without recursive")
         << sha256 << QStringList() << QStringList{QStringLiteral("folder"), QStringLiteral("abc")}
         << QByteArray();
-    QTest::newRow("name after --")
-        << sha256 << QStringList{QStringLiteral("--")} << QStringList{QStringLiteral("-dash")}
-        << QByteArray();
+    QTest::newRow("name after --") << sha256 << QStringList{QStringLiteral("--")}
+                                   << QStringList{QStringLiteral("-dash")} << QByteArray();
 }
 
 void TestSumCommand::sameAsCoreutils()
@@ -247,9 +263,8 @@ void TestSumCommand::recursive()
     const Result expected = run(QStringLiteral("sha256sum"), expectedOrder);
     QCOMPARE(expected.status, 0);
     // Sequential, and eight workers with the options in one cluster.
-    for (const QStringList &options :
-         {QStringList{QStringLiteral("-r"), QStringLiteral("--jobs=1")},
-          QStringList{QStringLiteral("-rj8")}}) {
+    for (const QStringList &options : {QStringList{QStringLiteral("-r"), QStringLiteral("--jobs=1")},
+                                       QStringList{QStringLiteral("-rj8")}}) {
         const Result actual = run(QStringLiteral(KSV_PATH),
                                   QStringList{QStringLiteral("--sum")} + options + arguments);
         QCOMPARE(actual.out, expected.out);
@@ -261,10 +276,9 @@ void TestSumCommand::recursive()
 void TestSumCommand::outputFileNeverListed()
 {
     const QString list = work + QStringLiteral("/tree/SHA256SUMS");
-    const Result first = run(QStringLiteral(KSV_PATH),
-                             {QStringLiteral("--sum"), QStringLiteral("--recursive"),
-                              QStringLiteral("tree")},
-                             {}, list);
+    const Result first = run(
+        QStringLiteral(KSV_PATH),
+        {QStringLiteral("--sum"), QStringLiteral("--recursive"), QStringLiteral("tree")}, {}, list);
     QCOMPARE(first.status, 0);
     QFile written(list);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -279,11 +293,11 @@ void TestSumCommand::listChecksBack_data()
     QTest::addColumn<QString>("checker");
     QTest::addColumn<QStringList>("options");
     QTest::newRow("sha256sum -c") << QStringLiteral("sha256sum") << QStringList();
-    QTest::newRow("sha256sum -c, tags") << QStringLiteral("sha256sum")
-                                        << QStringList{QStringLiteral("--tag")};
+    QTest::newRow("sha256sum -c, tags")
+        << QStringLiteral("sha256sum") << QStringList{QStringLiteral("--tag")};
     QTest::newRow("ksv --check") << QStringLiteral(KSV_PATH) << QStringList();
-    QTest::newRow("ksv --check, tags") << QStringLiteral(KSV_PATH)
-                                       << QStringList{QStringLiteral("--tag")};
+    QTest::newRow("ksv --check, tags")
+        << QStringLiteral(KSV_PATH) << QStringList{QStringLiteral("--tag")};
 }
 
 void TestSumCommand::listChecksBack()
@@ -291,9 +305,9 @@ void TestSumCommand::listChecksBack()
     QFETCH(QString, checker);
     QFETCH(QStringList, options);
 
-    const QStringList names = {QStringLiteral("abc"), QStringLiteral("back\\slash"),
+    const QStringList names = {QStringLiteral("abc"),         QStringLiteral("back\\slash"),
                                QStringLiteral("line\nbreak"), QStringLiteral("carriage\rreturn"),
-                               QStringLiteral("latin"), QStringLiteral("tree")};
+                               QStringLiteral("latin"),       QStringLiteral("tree")};
     QStringList arguments = {QStringLiteral("--sum"), QStringLiteral("-r")};
     arguments << options << QStringLiteral("--") << names;
     const Result list = run(QStringLiteral(KSV_PATH), arguments);
@@ -319,9 +333,8 @@ void TestSumCommand::usageErrors_data()
                                   << QByteArray("ksv: option requires an argument -- 'a'");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--sum"), QStringLiteral("-x")}
                                     << QByteArray("ksv: invalid option -- 'x'");
-    QTest::newRow("bad jobs")
-        << QStringList{QStringLiteral("--sum"), QStringLiteral("--jobs=0")}
-        << QByteArray("ksv: invalid number of jobs: 0 (from 1 to 1024)");
+    QTest::newRow("bad jobs") << QStringList{QStringLiteral("--sum"), QStringLiteral("--jobs=0")}
+                              << QByteArray("ksv: invalid number of jobs: 0 (from 1 to 1024)");
     QTest::newRow("zero takes no argument")
         << QStringList{QStringLiteral("--sum"), QStringLiteral("--zero=1")}
         << QByteArray("ksv: option '--zero' doesn't allow an argument");
@@ -367,10 +380,10 @@ void TestSumCommand::compare_data()
                                 << QByteArray();
     QTest::newRow("same size, last byte differs")
         << QStringLiteral("big") << QStringLiteral("big, last byte changed") << 1 << QByteArray();
-    QTest::newRow("different sizes") << QStringLiteral("abc") << QStringLiteral("big") << 1
-                                     << QByteArray();
-    QTest::newRow("stdin against a file") << QStringLiteral("/dev/stdin") << QStringLiteral("abc")
-                                          << 0 << QByteArray();
+    QTest::newRow("different sizes")
+        << QStringLiteral("abc") << QStringLiteral("big") << 1 << QByteArray();
+    QTest::newRow("stdin against a file")
+        << QStringLiteral("/dev/stdin") << QStringLiteral("abc") << 0 << QByteArray();
     QTest::newRow("one missing") << QStringLiteral("abc") << QStringLiteral("missing") << 2
                                  << QByteArray("ksv: missing: No such file or directory\n");
     QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("abc") << 2
@@ -384,8 +397,8 @@ void TestSumCommand::compare()
     QFETCH(int, status);
     QFETCH(QByteArray, err);
 
-    const Result result = run(QStringLiteral(KSV_PATH), {QStringLiteral("--compare"), first, second},
-                              "abc");
+    const Result result = run(QStringLiteral(KSV_PATH),
+                              {QStringLiteral("--compare"), first, second}, "abc");
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.err, err);
     QCOMPARE(result.status, status);
