@@ -157,22 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 již existuje. Nahradit?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Uloženo: %n soubor</numerusform>
-            <numerusform>Uloženo: %n soubory</numerusform>
-            <numerusform>Uloženo: %n souborů</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Uloženo bez %n souboru, který nelze přečíst</numerusform>
-            <numerusform>Uloženo bez %n souborů, které nelze přečíst</numerusform>
-            <numerusform>Uloženo bez %n souborů, které nelze přečíst</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Zrušeno: žádný seznam nebyl uložen</translation>
@@ -189,29 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n soubor, %1</numerusform>
-            <numerusform>%n soubory, %1</numerusform>
-            <numerusform>%n souborů, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Uloženo jako %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n zvláštní soubor vynechán</numerusform>
-            <numerusform>%n zvláštní soubory vynechány</numerusform>
-            <numerusform>%n zvláštních souborů vynecháno</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Uloženo jako %1 bez souborů, které nelze přečíst: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n složku nelze přečíst</numerusform>
-            <numerusform>%n složky nelze přečíst</numerusform>
-            <numerusform>%n složek nelze přečíst</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Soubory: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>vynechané zvláštní soubory: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>složky, které nelze přečíst: %1</translation>
     </message>
 </context>
 <context>

@@ -157,20 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Guardado: %n archivo en la lista</numerusform>
-            <numerusform>Guardado: %n archivos en la lista</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Guardado sin %n archivo que no se pudo leer</numerusform>
-            <numerusform>Guardado sin %n archivos que no se pudieron leer</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Cancelado: no se guardó ninguna lista</translation>
@@ -187,26 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n archivo, %1</numerusform>
-            <numerusform>%n archivos, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n archivo especial omitido</numerusform>
-            <numerusform>%n archivos especiales omitidos</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Guardado como %1 sin los archivos que no se pudieron leer: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>no se pudo leer %n carpeta</numerusform>
-            <numerusform>no se pudieron leer %n carpetas</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Archivos: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>archivos especiales omitidos: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>carpetas que no se pudieron leer: %1</translation>
     </message>
 </context>
 <context>

@@ -157,20 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 esiste già. Sostituirlo?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Salvato: %n file in elenco</numerusform>
-            <numerusform>Salvato: %n file in elenco</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Salvato senza %n file non leggibile</numerusform>
-            <numerusform>Salvato senza %n file non leggibili</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Annullato: nessun elenco è stato salvato</translation>
@@ -187,26 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n file, %1</numerusform>
-            <numerusform>%n file, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n file speciale escluso</numerusform>
-            <numerusform>%n file speciali esclusi</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Salvato come %1 senza i file non leggibili: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n cartella non leggibile</numerusform>
-            <numerusform>%n cartelle non leggibili</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>File: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>file speciali esclusi: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>cartelle non leggibili: %1</translation>
     </message>
 </context>
 <context>

@@ -157,18 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 は既に存在します。置き換えますか?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>保存しました: %n 個のファイル</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>読み取れなかった %n 個のファイルを除いて保存しました</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>キャンセルしました: 一覧は保存されていません</translation>
@@ -185,23 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n 個のファイル、%1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 として保存しました</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>特殊ファイル %n 個を除外</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>%1 として保存しました (読み取れなかったファイルを除く: %2)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n 個のフォルダーを読み取れませんでした</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>ファイル: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>除外した特殊ファイル: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>読み取れなかったフォルダー: %1</translation>
     </message>
 </context>
 <context>

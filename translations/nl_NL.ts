@@ -157,20 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 bestaat al. Vervangen?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Opgeslagen: %n bestand vermeld</numerusform>
-            <numerusform>Opgeslagen: %n bestanden vermeld</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Opgeslagen zonder %n bestand dat niet gelezen kon worden</numerusform>
-            <numerusform>Opgeslagen zonder %n bestanden die niet gelezen konden worden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Geannuleerd: er is geen lijst opgeslagen</translation>
@@ -187,26 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n bestand, %1</numerusform>
-            <numerusform>%n bestanden, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Opgeslagen als %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n speciaal bestand overgeslagen</numerusform>
-            <numerusform>%n speciale bestanden overgeslagen</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Opgeslagen als %1 zonder de bestanden die niet gelezen konden worden: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n map kon niet worden gelezen</numerusform>
-            <numerusform>%n mappen konden niet worden gelezen</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Bestanden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>overgeslagen speciale bestanden: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>mappen die niet gelezen konden worden: %1</translation>
     </message>
 </context>
 <context>

@@ -157,22 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 już istnieje. Zastąpić?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Zapisano: %n plik</numerusform>
-            <numerusform>Zapisano: %n pliki</numerusform>
-            <numerusform>Zapisano: %n plików</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Zapisano bez %n pliku, którego nie można odczytać</numerusform>
-            <numerusform>Zapisano bez %n plików, których nie można odczytać</numerusform>
-            <numerusform>Zapisano bez %n plików, których nie można odczytać</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Anulowano: nie zapisano listy</translation>
@@ -189,29 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n plik, %1</numerusform>
-            <numerusform>%n pliki, %1</numerusform>
-            <numerusform>%n plików, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>pominięto %n plik specjalny</numerusform>
-            <numerusform>pominięto %n pliki specjalne</numerusform>
-            <numerusform>pominięto %n plików specjalnych</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Zapisano jako %1 bez plików, których nie można odczytać: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>nie można odczytać %n folderu</numerusform>
-            <numerusform>nie można odczytać %n folderów</numerusform>
-            <numerusform>nie można odczytać %n folderów</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Pliki: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>pominięte pliki specjalne: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>foldery, których nie można odczytać: %1</translation>
     </message>
 </context>
 <context>

@@ -157,20 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 já existe. Substituir?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Salvo: %n arquivo listado</numerusform>
-            <numerusform>Salvo: %n arquivos listados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Salvo sem %n arquivo que não pôde ser lido</numerusform>
-            <numerusform>Salvo sem %n arquivos que não puderam ser lidos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Cancelado: nenhuma lista foi salva</translation>
@@ -187,26 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n arquivo, %1</numerusform>
-            <numerusform>%n arquivos, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvo como %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n arquivo especial deixado de fora</numerusform>
-            <numerusform>%n arquivos especiais deixados de fora</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Salvo como %1 sem os arquivos que não puderam ser lidos: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n pasta não pôde ser lida</numerusform>
-            <numerusform>%n pastas não puderam ser lidas</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Arquivos: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>arquivos especiais deixados de fora: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>pastas que não puderam ser lidas: %1</translation>
     </message>
 </context>
 <context>

@@ -157,22 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 уже существует. Заменить?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Сохранено: %n файл</numerusform>
-            <numerusform>Сохранено: %n файла</numerusform>
-            <numerusform>Сохранено: %n файлов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Сохранено без %n файла, который не удалось прочитать</numerusform>
-            <numerusform>Сохранено без %n файлов, которые не удалось прочитать</numerusform>
-            <numerusform>Сохранено без %n файлов, которые не удалось прочитать</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Отменено: список не сохранён</translation>
@@ -189,29 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 МБ/с)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n файл, %1</numerusform>
-            <numerusform>%n файла, %1</numerusform>
-            <numerusform>%n файлов, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Сохранено как %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>пропущен %n особый файл</numerusform>
-            <numerusform>пропущено %n особых файла</numerusform>
-            <numerusform>пропущено %n особых файлов</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Сохранено как %1 без файлов, которые не удалось прочитать: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>не удалось прочитать %n папку</numerusform>
-            <numerusform>не удалось прочитать %n папки</numerusform>
-            <numerusform>не удалось прочитать %n папок</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Файлы: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>пропущено особых файлов: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>папки, которые не удалось прочитать: %1</translation>
     </message>
 </context>
 <context>

@@ -157,20 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 finns redan. Ersätta den?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Sparad: %n fil listad</numerusform>
-            <numerusform>Sparad: %n filer listade</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Sparad utan %n fil som inte kunde läsas</numerusform>
-            <numerusform>Sparad utan %n filer som inte kunde läsas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>Avbrutet: ingen lista sparades</translation>
@@ -187,26 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/s)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n fil, %1</numerusform>
-            <numerusform>%n filer, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Sparad som %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n specialfil utelämnad</numerusform>
-            <numerusform>%n specialfiler utelämnade</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Sparad som %1 utan filerna som inte kunde läsas: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n mapp kunde inte läsas</numerusform>
-            <numerusform>%n mappar kunde inte läsas</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Filer: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>utelämnade specialfiler: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>mappar som inte kunde läsas: %1</translation>
     </message>
 </context>
 <context>

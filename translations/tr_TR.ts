@@ -157,18 +157,6 @@
         <source>%1 already exists. Replace it?</source>
         <translation>%1 zaten var. Değiştirilsin mi?</translation>
     </message>
-    <message numerus="yes">
-        <source>Saved: %n file(s) listed</source>
-        <translation>
-            <numerusform>Kaydedildi: %n dosya listelendi</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Saved without %n file(s) that could not be read</source>
-        <translation>
-            <numerusform>Okunamayan %n dosya olmadan kaydedildi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Cancelled: no list was saved</source>
         <translation>İptal edildi: liste kaydedilmedi</translation>
@@ -185,23 +173,25 @@
         <source>%1 (%2 MB/s)</source>
         <translation>%1 (%2 MB/sn)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s), %1</source>
-        <translation>
-            <numerusform>%n dosya, %1</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 olarak kaydedildi</translation>
     </message>
-    <message numerus="yes">
-        <source>%n special file(s) left out</source>
-        <translation>
-            <numerusform>%n özel dosya dışarıda bırakıldı</numerusform>
-        </translation>
+    <message>
+        <source>Saved as %1 without the files that could not be read: %2</source>
+        <translation>Okunamayan dosyalar olmadan %1 olarak kaydedildi: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n folder(s) could not be read</source>
-        <translation>
-            <numerusform>%n klasör okunamadı</numerusform>
-        </translation>
+    <message>
+        <source>Files: %1 (%2)</source>
+        <translation>Dosyalar: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>special files left out: %1</source>
+        <translation>dışarıda bırakılan özel dosyalar: %1</translation>
+    </message>
+    <message>
+        <source>folders that could not be read: %1</source>
+        <translation>okunamayan klasörler: %1</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,28 @@ ChecklistWindow *ChecklistWindow::openList(const QString &listPath, QWidget *par
     return window;
 }
 
+void placeOverParent(QWidget *window)
+{
+    // Over the window it came from, not wherever the window manager puts new ones, and
+    // on the screen whatever its scale.
+    const QWidget *parent = window->parentWidget();
+    const QWidget *over = parent && parent->isVisible() ? parent->window() : nullptr;
+    const QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    window->resize(window->size().boundedTo(available.size() * 0.9));
+    QRect frame = window->frameGeometry();
+    // The window manager frames a window only once it is shown; the parent's frame is
+    // the best guess at its own.
+    if (over && over->windowHandle() && frame == window->geometry())
+        frame = window->geometry().marginsAdded(over->windowHandle()->frameMargins());
+    frame.moveCenter(over ? over->frameGeometry().center() : available.center());
+    frame.moveLeft(qBound(available.left(), frame.left(), available.right() - frame.width()));
+    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - frame.height()));
+    window->move(frame.topLeft());
+}
+
 void ChecklistWindow::placeAndShow()
 {
     if (placementParent)
@@ -108,24 +130,7 @@ void ChecklistWindow::placeAndShow()
     placementParent = nullptr;
     if (isVisible())
         return;
-    // Over the window it came from, not wherever the window manager puts new ones, and
-    // on the screen whatever its scale.
-    const QWidget *over = parentWidget() && parentWidget()->isVisible() ? parentWidget()->window()
-                                                                        : nullptr;
-    const QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        resize(size().boundedTo(available.size() * 0.9));
-        QRect frame = frameGeometry();
-        // The window manager frames a window only once it is shown; the parent's frame is
-        // the best guess at its own.
-        if (over && over->windowHandle() && frame == geometry())
-            frame = geometry().marginsAdded(over->windowHandle()->frameMargins());
-        frame.moveCenter(over ? over->frameGeometry().center() : available.center());
-        frame.moveLeft(qBound(available.left(), frame.left(), available.right() - frame.width()));
-        frame.moveTop(qBound(available.top(), frame.top(), available.bottom() - frame.height()));
-        move(frame.topLeft());
-    }
+    placeOverParent(this);
     show();
 }
 

@@ -26,6 +26,10 @@ class ListLoader;
 class ProblemsFilter;
 class QWindow;
 
+// Centres a window that is not shown yet over its parent's window, or on the screen when
+// the parent is hidden, and keeps it on the screen.
+void placeOverParent(QWidget *window);
+
 // A checksum list as a table: one row per listed file, filled in as the workers finish.
 // The list is read on a thread of its own and the verdicts are taken in batches, so the
 // window stays live whatever the list's length.

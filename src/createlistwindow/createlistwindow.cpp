@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -106,6 +107,7 @@ CreateListWindow *CreateListWindow::openFiles(const QStringList &paths, QWidget 
 {
     auto *window = new CreateListWindow(paths, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    placeOverParent(window);
     window->show();
     return window;
 }
@@ -316,11 +318,12 @@ void CreateListWindow::takeWritten(const Written &written)
     ui->toolButtonBrowse->setEnabled(true);
     ui->pushButtonCreate->setEnabled(true);
     ui->pushButtonCancel->setText(tr("Close"));
+    const QString saved = QFileInfo(targetPath()).fileName();
     if (written.saved && written.unreadable == 0) {
-        statusBar()->showMessage(tr("Saved: %n file(s) listed", nullptr, fileCount()));
+        statusBar()->showMessage(tr("Saved as %1").arg(saved));
     } else if (written.saved) {
-        statusBar()->showMessage(
-            tr("Saved without %n file(s) that could not be read", nullptr, written.unreadable));
+        statusBar()->showMessage(tr("Saved as %1 without the files that could not be read: %2")
+                                     .arg(saved, locale().toString(written.unreadable)));
     } else if (written.cancelled) {
         statusBar()->showMessage(tr("Cancelled: no list was saved"));
     } else {
@@ -390,13 +393,14 @@ void CreateListWindow::retranslate()
         ui->labelFiles->setText(tr("Looking for files…"));
         return;
     }
+    const QLocale here = locale();
     QString text
-        = tr("%n file(s), %1", nullptr, fileCount()).arg(datasize::text(locale(), totalBytes));
+        = tr("Files: %1 (%2)").arg(here.toString(fileCount()), datasize::text(here, totalBytes));
     if (skipped > 0)
-        text += QLatin1String("; ") + tr("%n special file(s) left out", nullptr, skipped);
+        text += QLatin1String("; ") + tr("special files left out: %1").arg(here.toString(skipped));
     if (unreadableFolders > 0)
         text += QLatin1String("; ")
-            + tr("%n folder(s) could not be read", nullptr, unreadableFolders);
+            + tr("folders that could not be read: %1").arg(here.toString(unreadableFolders));
     ui->labelFiles->setText(text);
     ui->pushButtonCancel->setText(running ? tr("Cancel") : tr("Close"));
 }

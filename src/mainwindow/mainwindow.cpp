@@ -367,7 +367,9 @@ void MainWindow::createList()
 {
     const QUrl folder = QFileDialog::getExistingDirectoryUrl(
         this, tr("Create a checksum list of a folder"),
-        QUrl::fromLocalFile(QFileInfo(keptPath).absolutePath()));
+        QUrl::fromLocalFile(keptPath.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                                : QFileInfo(keptPath).absolutePath()));
     const QString path = pathfield::fromUrl(folder);
     if (!path.isEmpty())
         CreateListWindow::openFiles({path}, this);
