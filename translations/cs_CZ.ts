@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Žádný soubor nebyl zkontrolován: podpis neodpovídá seznamu.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>řádky mimo podpis, nepoužity: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Soubor s klíčem vydavatele</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Soubory klíčů (*.asc *.gpg *.key *.pgp *.pub KEYS);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Soubor obsahuje tento klíč:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Soubor obsahuje tyto klíče:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Otisk: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Žádný z nich nevytvořil podpis, jehož klíč je %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Porovnejte otisk s tím, který vydavatel uvádí na svých vlastních webových stránkách. Důvěřovat od nynějška podpisům tímto klíčem?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Soubor neobsahuje žádný veřejný klíč OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Složku %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Soubor je na soubor s klíčem příliš velký.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Důvěřovat klíči</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Oba soubory jsou totožné</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Důvěřovat tomuto klíči…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv není nainstalován</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv nelze spustit</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv neskončil do 30 sekund</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv vypsal více, než se čekalo</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv skončil neobvykle</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>odpovědi gpgv nebylo porozuměno</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>podpis nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>podpis používá nepodporovaný algoritmus</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>soubor s podpisem nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>soubor s podpisem je příliš velký</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>seznam je příliš velký</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>seznam nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>kontrola byla zastavena</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Podepsal %1, otisk %2, dne %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Podepsal %1, otisk %2, dne %3, ale platnost klíče vypršela</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Podepsal %1, otisk %2, dne %3, ale platnost klíče vypršela %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Podepsal %1, otisk %2, dne %3, ale klíč byl odvolán</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Podepsáno klíčem, kterému jste nedůvěřovali: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>Podpis neodpovídá tomuto seznamu</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>Podpis neodpovídá tomuto souboru</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Nepodepsáno</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Podpisy nelze ověřit: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Podpis: platný (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Podpis: klíč vypršel</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Podpis: klíč odvolán</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Podpis: neznámý klíč</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Podpis: NEPLATNÝ</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Podpis: neověřen</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Keine Datei wurde geprüft: Die Signatur passt nicht zur Liste.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>Zeilen außerhalb der Signatur, nicht verwendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Schlüsseldatei des Herausgebers</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Schlüsseldateien (*.asc *.gpg *.key *.pgp *.pub KEYS);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Die Datei enthält diesen Schlüssel:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Die Datei enthält diese Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Fingerabdruck: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Keiner davon hat die Signatur erstellt; ihr Schlüssel ist %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Vergleichen Sie den Fingerabdruck mit dem, den der Herausgeber auf seiner eigenen Webseite zeigt. Diesem Schlüssel ab jetzt für Signaturen vertrauen?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Die Datei enthält keinen öffentlichen OpenPGP-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Die Datei ist für eine Schlüsseldatei zu groß.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Einem Schlüssel vertrauen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Die beiden Dateien sind identisch</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Diesem Schlüssel vertrauen…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv war nach 30 Sekunden nicht fertig</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv hat mehr ausgegeben als erwartet</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>die Antwort von gpgv war unverständlich</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>die Signatur konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>die Signatur verwendet ein nicht unterstütztes Verfahren</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>die Signaturdatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>die Signaturdatei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>die Liste ist zu groß</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>die Liste kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>die Prüfung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Signiert von %1, Fingerabdruck %2, am %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Signiert von %1, Fingerabdruck %2, am %3, aber der Schlüssel ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Signiert von %1, Fingerabdruck %2, am %3, aber der Schlüssel ist am %4 abgelaufen</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Signiert von %1, Fingerabdruck %2, am %3, aber der Schlüssel wurde widerrufen</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Signiert mit einem Schlüssel, dem Sie nicht vertraut haben: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>Die Signatur passt nicht zu dieser Liste</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>Die Signatur passt nicht zu dieser Datei</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Signaturen können nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Signatur: gültig (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Signatur: Schlüssel abgelaufen</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Signatur: Schlüssel widerrufen</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Signatur: unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Signatur: UNGÜLTIG</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Signatur: nicht geprüft</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>No se comprobó ningún archivo: la firma no coincide con la lista.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>líneas fuera de la firma, no usadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Archivo de clave del editor</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Archivos de clave (*.asc *.gpg *.key *.pgp *.pub KEYS);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>El archivo contiene esta clave:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>El archivo contiene estas claves:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Huella: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Ninguna de ellas hizo la firma, cuya clave es %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Compare la huella con la que el editor muestra en su propia página web. ¿Confiar en esta clave para las firmas a partir de ahora?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>El archivo no contiene ninguna clave pública OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>El archivo es demasiado grande para ser un archivo de clave.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Confiar en una clave</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Los dos archivos son idénticos</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Confiar en esta clave…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv no está instalado</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>no se pudo iniciar gpgv</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv no terminó en 30 segundos</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv escribió más de lo esperado</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv terminó de forma anómala</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>no se entendió la respuesta de gpgv</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>no se pudo leer la firma</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>la firma usa un algoritmo no compatible</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>no se puede leer el archivo de firma</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>el archivo de firma es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>la lista es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>no se puede leer la lista</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>se detuvo la comprobación</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Firmado por %1, huella %2, el %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Firmado por %1, huella %2, el %3, pero la clave ha caducado</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Firmado por %1, huella %2, el %3, pero la clave caducó el %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Firmado por %1, huella %2, el %3, pero la clave ha sido revocada</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Firmado con una clave en la que no ha confiado: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>La firma no coincide con esta lista</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>La firma no coincide con este archivo</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Sin firmar</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>No se pueden comprobar las firmas: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Firma: válida (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Firma: clave caducada</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Firma: clave revocada</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Firma: clave desconocida</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Firma: INCORRECTA</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Firma: sin comprobar</translation>
     </message>
 </context>
 <context>

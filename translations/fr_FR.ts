@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Aucun fichier n&apos;a été vérifié : la signature ne correspond pas à la liste.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>lignes hors de la signature, non utilisées : %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Fichier de clé de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Fichiers de clé (*.asc *.gpg *.key *.pgp *.pub KEYS);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Le fichier contient cette clé :</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Le fichier contient ces clés :</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Empreinte : %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Aucune d&apos;elles n&apos;a fait la signature, dont la clé est %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Comparez l&apos;empreinte avec celle que l&apos;éditeur affiche sur sa propre page web. Faire confiance à cette clé pour les signatures désormais ?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Le fichier ne contient aucune clé publique OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Le fichier est trop grand pour un fichier de clé.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Faire confiance à une clé</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Les deux fichiers sont identiques</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Faire confiance à cette clé…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv n&apos;a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv n&apos;a pas terminé en 30 secondes</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv a écrit plus que prévu</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv s&apos;est terminé anormalement</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>la réponse de gpgv n&apos;a pas été comprise</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>la signature n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>la signature utilise un algorithme non pris en charge</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>le fichier de signature ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>le fichier de signature est trop grand</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>la liste est trop grande</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>la liste ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>la vérification a été arrêtée</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Signé par %1, empreinte %2, le %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Signé par %1, empreinte %2, le %3, mais la clé a expiré</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Signé par %1, empreinte %2, le %3, mais la clé a expiré le %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Signé par %1, empreinte %2, le %3, mais la clé a été révoquée</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Signé par une clé à laquelle vous n&apos;avez pas fait confiance : %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>La signature ne correspond pas à cette liste</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>La signature ne correspond pas à ce fichier</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Les signatures ne peuvent pas être vérifiées : %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Signature : valide (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Signature : clé expirée</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Signature : clé révoquée</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Signature : clé inconnue</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Signature : INCORRECTE</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Signature : non vérifiée</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Nessun file è stato verificato: la firma non corrisponde all&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>righe fuori dalla firma, non usate: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>File della chiave dell&apos;editore</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>File di chiavi (*.asc *.gpg *.key *.pgp *.pub KEYS);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Il file contiene questa chiave:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Il file contiene queste chiavi:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Impronta: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Nessuna di esse ha creato la firma, la cui chiave è %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Confronta l&apos;impronta con quella che l&apos;editore mostra sulla propria pagina web. Fidarsi di questa chiave per le firme d&apos;ora in poi?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Il file non contiene alcuna chiave pubblica OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Il file è troppo grande per essere un file di chiavi.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Fidarsi di una chiave</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>I due file sono identici</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Fidati di questa chiave…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv non è installato</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>impossibile avviare gpgv</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv non ha terminato entro 30 secondi</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv ha scritto più del previsto</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv è terminato in modo anomalo</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>la risposta di gpgv non è stata compresa</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>impossibile leggere la firma</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>la firma usa un algoritmo non supportato</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>impossibile leggere il file della firma</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>il file della firma è troppo grande</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>l&apos;elenco è troppo grande</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>impossibile leggere l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>la verifica è stata interrotta</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Firmato da %1, impronta %2, il %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Firmato da %1, impronta %2, il %3, ma la chiave è scaduta</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Firmato da %1, impronta %2, il %3, ma la chiave è scaduta il %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Firmato da %1, impronta %2, il %3, ma la chiave è stata revocata</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Firmato con una chiave di cui non ti sei fidato: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>La firma non corrisponde a questo elenco</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>La firma non corrisponde a questo file</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non firmato</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Impossibile verificare le firme: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Firma: valida (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Firma: chiave scaduta</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Firma: chiave revocata</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Firma: chiave sconosciuta</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Firma: NON VALIDA</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Firma: non verificata</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>ファイルは確認されませんでした: 署名がリストと一致しません。</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>署名の外にある行 (使用せず): %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>発行元の鍵ファイル</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>鍵ファイル (*.asc *.gpg *.key *.pgp *.pub KEYS);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>このファイルには次の鍵が含まれています:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>このファイルには次の鍵が含まれています:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>フィンガープリント: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>署名を作成した鍵 (%1) はこの中にありません。</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>フィンガープリントを発行元自身のウェブページに示されたものと比べてください。今後この鍵による署名を信頼しますか?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>このファイルには OpenPGP 公開鍵がありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>鍵ファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>鍵を信頼</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>2 つのファイルは同一です</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>この鍵を信頼…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv がインストールされていません</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv が 30 秒以内に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv の出力が想定より多すぎます</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv が異常終了しました</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>gpgv の応答を理解できませんでした</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>署名を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>署名は未対応のアルゴリズムを使っています</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>署名ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>署名ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>リストが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>リストを読み取れません</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>確認は中止されました</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>%1 が署名 (フィンガープリント %2、%3)</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>%1 が署名 (フィンガープリント %2、%3) しましたが、鍵の有効期限が切れています</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>%1 が署名 (フィンガープリント %2、%3) しましたが、鍵は %4 に期限切れになっています</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>%1 が署名 (フィンガープリント %2、%3) しましたが、鍵は失効しています</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>信頼していない鍵による署名: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>署名がこのリストと一致しません</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>署名がこのファイルと一致しません</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>署名を確認できません: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>署名: 正当 (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>署名: 鍵の期限切れ</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>署名: 鍵は失効</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>署名: 不明な鍵</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>署名: 不正</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>署名: 未確認</translation>
     </message>
 </context>
 <context>

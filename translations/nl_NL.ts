@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 van %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Er is geen bestand gecontroleerd: de handtekening past niet bij de lijst.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>regels buiten de handtekening, niet gebruikt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Sleutelbestand van de uitgever</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Sleutelbestanden (*.asc *.gpg *.key *.pgp *.pub KEYS);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Het bestand bevat deze sleutel:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Het bestand bevat deze sleutels:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Vingerafdruk: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Geen van deze heeft de handtekening gezet; de sleutel daarvan is %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Vergelijk de vingerafdruk met die op de eigen webpagina van de uitgever. Deze sleutel voortaan vertrouwen voor handtekeningen?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Het bestand bevat geen openbare OpenPGP-sleutel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Het bestand is te groot voor een sleutelbestand.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Een sleutel vertrouwen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>De twee bestanden zijn identiek</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Deze sleutel vertrouwen…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv was niet binnen 30 seconden klaar</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv schreef meer dan verwacht</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv is abnormaal beëindigd</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>het antwoord van gpgv werd niet begrepen</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>de handtekening kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>de handtekening gebruikt een niet-ondersteund algoritme</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>het handtekeningbestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>het handtekeningbestand is te groot</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>de lijst is te groot</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>de lijst kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>de controle is gestopt</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Ondertekend door %1, vingerafdruk %2, op %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Ondertekend door %1, vingerafdruk %2, op %3, maar de sleutel is verlopen</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Ondertekend door %1, vingerafdruk %2, op %3, maar de sleutel is verlopen op %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Ondertekend door %1, vingerafdruk %2, op %3, maar de sleutel is ingetrokken</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Ondertekend met een sleutel die u niet vertrouwd hebt: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>De handtekening past niet bij deze lijst</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>De handtekening past niet bij dit bestand</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Niet ondertekend</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Handtekeningen kunnen niet worden gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Handtekening: geldig (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Handtekening: sleutel verlopen</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Handtekening: sleutel ingetrokken</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Handtekening: onbekende sleutel</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Handtekening: ONGELDIG</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Handtekening: niet gecontroleerd</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Nie sprawdzono żadnego pliku: podpis nie pasuje do listy.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>wiersze poza podpisem, nieużyte: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Plik klucza wydawcy</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Pliki kluczy (*.asc *.gpg *.key *.pgp *.pub KEYS);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Plik zawiera ten klucz:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Plik zawiera te klucze:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Odcisk: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Żaden z nich nie złożył podpisu, którego klucz to %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Porównaj odcisk z tym, który wydawca podaje na własnej stronie internetowej. Ufać odtąd podpisom tym kluczem?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Plik nie zawiera klucza publicznego OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Plik jest za duży jak na plik klucza.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Zaufaj kluczowi</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Oba pliki są identyczne</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Zaufaj temu kluczowi…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>nie można uruchomić gpgv</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv nie zakończył pracy w ciągu 30 sekund</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv wypisał więcej niż oczekiwano</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv zakończył się nieprawidłowo</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>nie zrozumiano odpowiedzi gpgv</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>nie można odczytać podpisu</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>podpis używa nieobsługiwanego algorytmu</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>nie można odczytać pliku podpisu</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>plik podpisu jest za duży</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>lista jest za duża</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>nie można odczytać listy</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>sprawdzanie zostało przerwane</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Podpisane przez %1, odcisk %2, dnia %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Podpisane przez %1, odcisk %2, dnia %3, ale klucz wygasł</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Podpisane przez %1, odcisk %2, dnia %3, ale klucz wygasł %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Podpisane przez %1, odcisk %2, dnia %3, ale klucz został unieważniony</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Podpisane kluczem, któremu nie zaufano: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>Podpis nie pasuje do tej listy</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>Podpis nie pasuje do tego pliku</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Niepodpisane</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Nie można sprawdzić podpisów: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Podpis: poprawny (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Podpis: klucz wygasł</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Podpis: klucz unieważniony</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Podpis: nieznany klucz</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Podpis: NIEPOPRAWNY</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Podpis: niesprawdzony</translation>
     </message>
 </context>
 <context>

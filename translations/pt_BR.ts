@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Nenhum arquivo foi verificado: a assinatura não corresponde à lista.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>linhas fora da assinatura, não usadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Arquivo de chave do editor</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Arquivos de chave (*.asc *.gpg *.key *.pgp *.pub KEYS);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>O arquivo contém esta chave:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>O arquivo contém estas chaves:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Impressão digital: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Nenhuma delas fez a assinatura, cuja chave é %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Compare a impressão digital com a que o editor mostra em sua própria página web. Confiar nesta chave para assinaturas a partir de agora?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>O arquivo não contém nenhuma chave pública OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>O arquivo é grande demais para um arquivo de chave.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Confiar em uma chave</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Os dois arquivos são idênticos</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Confiar nesta chave…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>o gpgv não está instalado</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>não foi possível iniciar o gpgv</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>o gpgv não terminou em 30 segundos</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>o gpgv escreveu mais do que o esperado</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>o gpgv terminou de forma anormal</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>a resposta do gpgv não foi entendida</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>não foi possível ler a assinatura</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>a assinatura usa um algoritmo não suportado</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>não é possível ler o arquivo de assinatura</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>o arquivo de assinatura é grande demais</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>a lista é grande demais</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>não é possível ler a lista</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>a verificação foi interrompida</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Assinado por %1, impressão digital %2, em %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Assinado por %1, impressão digital %2, em %3, mas a chave expirou</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Assinado por %1, impressão digital %2, em %3, mas a chave expirou em %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Assinado por %1, impressão digital %2, em %3, mas a chave foi revogada</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Assinado por uma chave em que você não confiou: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>A assinatura não corresponde a esta lista</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>A assinatura não corresponde a este arquivo</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Não assinado</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Não é possível verificar assinaturas: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Assinatura: válida (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Assinatura: chave expirada</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Assinatura: chave revogada</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Assinatura: chave desconhecida</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Assinatura: INVÁLIDA</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Assinatura: não verificada</translation>
     </message>
 </context>
 <context>

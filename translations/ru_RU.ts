@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Ни один файл не проверен: подпись не соответствует списку.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>строки вне подписи, не использованы: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Файл ключа издателя</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Файлы ключей (*.asc *.gpg *.key *.pgp *.pub KEYS);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Файл содержит этот ключ:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Файл содержит эти ключи:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Отпечаток: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Ни один из них не создал подпись; её ключ — %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Сравните отпечаток с тем, который издатель показывает на своей собственной веб-странице. Доверять подписям этим ключом с этого момента?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Файл не содержит открытого ключа OpenPGP.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Файл слишком велик для файла ключа.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Доверять ключу</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>Файлы идентичны</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Доверять этому ключу…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv не установлен</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>не удалось запустить gpgv</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv не завершился за 30 секунд</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv вывел больше, чем ожидалось</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv завершился аварийно</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>ответ gpgv не распознан</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>не удалось прочитать подпись</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>подпись использует неподдерживаемый алгоритм</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>не удаётся прочитать файл подписи</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>файл подписи слишком велик</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>список слишком велик</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>не удаётся прочитать список</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>проверка была остановлена</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Подписано: %1, отпечаток %2, %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Подписано: %1, отпечаток %2, %3, но срок действия ключа истёк</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Подписано: %1, отпечаток %2, %3, но срок действия ключа истёк %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Подписано: %1, отпечаток %2, %3, но ключ отозван</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Подписано ключом, которому вы не доверяли: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>Подпись не соответствует этому списку</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>Подпись не соответствует этому файлу</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Не подписано</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Подписи не могут быть проверены: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Подпись: верна (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Подпись: срок ключа истёк</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Подпись: ключ отозван</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Подпись: неизвестный ключ</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Подпись: НЕВЕРНА</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Подпись: не проверена</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 av %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Ingen fil kontrollerades: signaturen stämmer inte med listan.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>rader utanför signaturen, används inte: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Utgivarens nyckelfil</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Nyckelfiler (*.asc *.gpg *.key *.pgp *.pub KEYS);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Filen innehåller den här nyckeln:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Filen innehåller de här nycklarna:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Fingeravtryck: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>Ingen av dem gjorde signaturen, vars nyckel är %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Jämför fingeravtrycket med det som utgivaren visar på sin egen webbsida. Lita på den här nyckeln för signaturer från och med nu?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Filen innehåller ingen offentlig OpenPGP-nyckel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Mappen %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Filen är för stor för en nyckelfil.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Lita på en nyckel</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>De två filerna är identiska</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Lita på den här nyckeln…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv är inte installerat</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv kunde inte startas</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv blev inte klart inom 30 sekunder</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv skrev mer än väntat</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv avslutades onormalt</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>svaret från gpgv kunde inte tolkas</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>signaturen kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>signaturen använder en algoritm som inte stöds</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>signaturfilen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>signaturfilen är för stor</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>listan är för stor</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>listan kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>kontrollen avbröts</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>Signerad av %1, fingeravtryck %2, den %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>Signerad av %1, fingeravtryck %2, den %3, men nyckeln har gått ut</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>Signerad av %1, fingeravtryck %2, den %3, men nyckeln gick ut den %4</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>Signerad av %1, fingeravtryck %2, den %3, men nyckeln har återkallats</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Signerad med en nyckel som du inte har litat på: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>Signaturen stämmer inte med den här listan</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>Signaturen stämmer inte med den här filen</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Inte signerad</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>Signaturer kan inte kontrolleras: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>Signatur: giltig (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>Signatur: nyckeln har gått ut</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>Signatur: nyckeln återkallad</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>Signatur: okänd nyckel</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>Signatur: OGILTIG</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>Signatur: inte kontrollerad</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>No file was checked: the signature does not match the list.</source>
+        <translation>Hiçbir dosya denetlenmedi: imza listeyle eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>lines outside the signature, not used: %1</source>
+        <translation>imzanın dışındaki satırlar, kullanılmadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>CreateListWindow</name>
@@ -335,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>KeyTrust</name>
+    <message>
+        <source>Key file of the publisher</source>
+        <translation>Yayıncının anahtar dosyası</translation>
+    </message>
+    <message>
+        <source>Key files (*.asc *.gpg *.key *.pgp *.pub KEYS);;All files (*)</source>
+        <translation>Anahtar dosyaları (*.asc *.gpg *.key *.pgp *.pub KEYS);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>The file holds this key:</source>
+        <translation>Dosya şu anahtarı içeriyor:</translation>
+    </message>
+    <message>
+        <source>The file holds these keys:</source>
+        <translation>Dosya şu anahtarları içeriyor:</translation>
+    </message>
+    <message>
+        <source>Fingerprint: %1</source>
+        <translation>Parmak izi: %1</translation>
+    </message>
+    <message>
+        <source>None of them made the signature, whose key is %1.</source>
+        <translation>İmzayı bunlardan hiçbiri atmadı; imzanın anahtarı %1.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint with the one the publisher shows on its own web page. Trust this key for signatures from now on?</source>
+        <translation>Parmak izini yayıncının kendi web sayfasında gösterdiğiyle karşılaştırın. Bundan sonra imzalar için bu anahtara güvenilsin mi?</translation>
+    </message>
+    <message>
+        <source>The file holds no OpenPGP public key.</source>
+        <translation>Dosyada OpenPGP ortak anahtarı yok.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a key file.</source>
+        <translation>Dosya bir anahtar dosyası için fazla büyük.</translation>
+    </message>
+    <message>
+        <source>Trust a key</source>
+        <translation>Bir anahtara güven</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Calculate Checksum</source>
@@ -487,6 +542,128 @@
     <message>
         <source>The two files are identical</source>
         <translation>İki dosya aynı</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureBanner</name>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Bu anahtara güven…</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <source>gpgv is not installed</source>
+        <translation>gpgv kurulu değil</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started</source>
+        <translation>gpgv başlatılamadı</translation>
+    </message>
+    <message>
+        <source>gpgv did not finish within 30 seconds</source>
+        <translation>gpgv 30 saniye içinde bitmedi</translation>
+    </message>
+    <message>
+        <source>gpgv wrote more than expected</source>
+        <translation>gpgv beklenenden fazla çıktı verdi</translation>
+    </message>
+    <message>
+        <source>gpgv ended abnormally</source>
+        <translation>gpgv olağan dışı sonlandı</translation>
+    </message>
+    <message>
+        <source>gpgv&apos;s answer was not understood</source>
+        <translation>gpgv yanıtı anlaşılamadı</translation>
+    </message>
+    <message>
+        <source>the signature could not be read</source>
+        <translation>imza okunamadı</translation>
+    </message>
+    <message>
+        <source>the signature uses an unsupported algorithm</source>
+        <translation>imza desteklenmeyen bir algoritma kullanıyor</translation>
+    </message>
+    <message>
+        <source>the signature file cannot be read</source>
+        <translation>imza dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>the signature file is too large</source>
+        <translation>imza dosyası çok büyük</translation>
+    </message>
+    <message>
+        <source>the list is too large</source>
+        <translation>liste çok büyük</translation>
+    </message>
+    <message>
+        <source>the list cannot be read</source>
+        <translation>liste okunamıyor</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>denetim durduruldu</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3</source>
+        <translation>İmzalayan %1, parmak izi %2, tarih %3</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has expired</source>
+        <translation>İmzalayan %1, parmak izi %2, tarih %3, ancak anahtarın süresi doldu</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key expired on %4</source>
+        <translation>İmzalayan %1, parmak izi %2, tarih %3, ancak anahtarın süresi %4 tarihinde doldu</translation>
+    </message>
+    <message>
+        <source>Signed by %1, fingerprint %2, on %3, but the key has been revoked</source>
+        <translation>İmzalayan %1, parmak izi %2, tarih %3, ancak anahtar iptal edildi</translation>
+    </message>
+    <message>
+        <source>Signed by a key you have not trusted: %1</source>
+        <translation>Güvenmediğiniz bir anahtarla imzalanmış: %1</translation>
+    </message>
+    <message>
+        <source>The signature does not match this list</source>
+        <translation>İmza bu listeyle eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>The signature does not match this file</source>
+        <translation>İmza bu dosyayla eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>İmzasız</translation>
+    </message>
+    <message>
+        <source>Signatures cannot be checked: %1</source>
+        <translation>İmzalar denetlenemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Signature: good (%1)</source>
+        <translation>İmza: geçerli (%1)</translation>
+    </message>
+    <message>
+        <source>Signature: key expired</source>
+        <translation>İmza: anahtarın süresi doldu</translation>
+    </message>
+    <message>
+        <source>Signature: key revoked</source>
+        <translation>İmza: anahtar iptal edildi</translation>
+    </message>
+    <message>
+        <source>Signature: unknown key</source>
+        <translation>İmza: bilinmeyen anahtar</translation>
+    </message>
+    <message>
+        <source>Signature: BAD</source>
+        <translation>İmza: GEÇERSİZ</translation>
+    </message>
+    <message>
+        <source>Signature: not checked</source>
+        <translation>İmza: denetlenmedi</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "listreader.h"
 #include "platform.h"
 
+#include <algorithm>
+
 namespace checklist {
 
 namespace {
@@ -36,7 +38,7 @@ bool hasChecksumListName(std::string_view fileName)
             || (!info.listWord.empty() && endsWith(name, '.' + std::string(info.listWord))))
             return true;
     }
-    return endsWith(name, "sums") || name == "checksum";
+    return endsWith(name, "sums") || name == "checksum" || endsWith(name, "-checksum");
 }
 
 bool isChecksumList(const std::string &path)
@@ -48,12 +50,29 @@ bool isChecksumList(const std::string &path)
         return false;
     // Only the start: a large file without line breaks (a disk image of zeros) must not be
     // read to its end to find where its first line stops.
-    long long left = PrefixRead;
-    ListReader reader([descriptor, &left](char *buffer, long long size) {
-        const long long n = left > 0 ? platform::readFile(descriptor, buffer, std::min(size, left)) : 0;
-        left -= n > 0 ? n : 0;
-        return n;
-    });
+    std::string prefix(static_cast<std::size_t>(PrefixRead), '\0');
+    std::size_t filled = 0;
+    long long n = 0;
+    while (filled < prefix.size()
+           && (n = platform::readFile(descriptor, &prefix[filled],
+                                      static_cast<long long>(prefix.size() - filled)))
+               > 0)
+        filled += static_cast<std::size_t>(n);
+    platform::closeFile(descriptor);
+    if (n < 0)
+        return false;
+    prefix.resize(filled);
+    // A clear-signed list starts with its armour header, which ends at an empty line.
+    std::string_view text = prefix;
+    static constexpr std::string_view Armour = "-----BEGIN PGP SIGNED MESSAGE-----";
+    if (text.substr(0, Armour.size()) == Armour) {
+        const std::size_t blank = text.find("\n\n");
+        const std::size_t blankCrLf = text.find("\n\r\n");
+        const std::size_t end = std::min(blank == text.npos ? text.npos : blank + 2,
+                                         blankCrLf == text.npos ? text.npos : blankCrLf + 3);
+        text = end == text.npos ? std::string_view() : text.substr(end);
+    }
+    ListReader reader(textRead(text));
     const bool listName = hasChecksumListName(path.substr(path.rfind('/') + 1));
     ListLine line;
     ListReader::Result result = ListReader::Result::End;
@@ -66,7 +85,6 @@ bool isChecksumList(const std::string &path)
         if (!isList || listName)
             break;
     }
-    platform::closeFile(descriptor);
     return isList && result != ListReader::Result::ReadError;
 }
 

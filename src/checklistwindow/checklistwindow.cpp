@@ -4,6 +4,7 @@
 #include "datasize.h"
 #include "hashalgorithm.h"
 #include "hexmatch.h"
+#include "keytrust.h"
 #include "listloader.h"
 #include "nativetext.h"
 #include "platform_desktop.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QShortcut>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -45,6 +47,7 @@ ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
     , model(new ChecklistModel(QFileInfo(listPath).absolutePath(), this))
     , filter(new ProblemsFilter(model, this))
     , listName(QFileInfo(listPath).fileName())
+    , signedListPath(listPath)
 {
     ui->setupUi(this);
     ui->tableView->setModel(model);
@@ -61,6 +64,9 @@ ChecklistWindow::ChecklistWindow(const QString &listPath, QWidget *parent)
             statusBar()->showMessage(summary());
         }
     });
+
+    connect(ui->signatureBanner, &SignatureBanner::trustKeyRequested, this,
+            &ChecklistWindow::trustKey);
 
     batchTimer.setInterval(BatchIntervalMs);
     connect(&batchTimer, &QTimer::timeout, this, &ChecklistWindow::takeBatch);
@@ -159,6 +165,10 @@ void ChecklistWindow::takeBatch()
     batchRequested = false;
     if (!running)
         return;
+    if (loader && !signatureShown) {
+        if (const std::optional<signature::ListSignature> checked = loader->signature())
+            showSignature(*checked);
+    }
     if (loader) {
         // Asked before the lines are taken, so that none read after it is left behind.
         const bool listEnded = loader->atEnd();
@@ -337,6 +347,8 @@ void ChecklistWindow::cancel()
 
 QString ChecklistWindow::summary() const
 {
+    if (signatureBad)
+        return tr("No file was checked: the signature does not match the list.");
     if (listUnreadable && model->rowCount() == 0)
         return tr("The list could not be read.");
     QStringList parts{tr("%1 valid").arg(model->count(Verdict::Valid)),
@@ -349,6 +361,8 @@ QString ChecklistWindow::summary() const
         parts << tr("%1 not checked").arg(notChecked);
     if (improperLines)
         parts << tr("lines not understood: %1").arg(improperLines);
+    if (unsignedLines)
+        parts << tr("lines outside the signature, not used: %1").arg(unsignedLines);
     return parts.join(tr(", "));
 }
 
@@ -502,4 +516,53 @@ void ChecklistWindow::showNotice(const QString &text)
 {
     noticeShown = true;
     statusBar()->showMessage(text, NoticeMs);
+}
+
+signature::Verdict ChecklistWindow::signatureVerdict() const
+{
+    return ui->signatureBanner->verdict();
+}
+
+QString ChecklistWindow::signatureText() const
+{
+    return ui->signatureBanner->isHidden() ? QString() : ui->signatureBanner->text();
+}
+
+void ChecklistWindow::showSignature(const signature::ListSignature &checked)
+{
+    signatureShown = true;
+    signatureBad = checked.verdict.state == signature::State::Bad;
+    unsignedLines = int(checked.outsideLines.size());
+    ui->signatureBanner->setVerdict(checked.verdict, SignatureText::Subject::List);
+    if (!noticeShown)
+        statusBar()->showMessage(summary());
+    emit signatureChecked();
+}
+
+void ChecklistWindow::trustKey()
+{
+    const QString fingerprint = QString::fromStdString(signatureVerdict().fingerprint);
+    if (KeyTrust::chooseAndTrust(this, fingerprint))
+        recheckSignature();
+}
+
+void ChecklistWindow::recheckSignature()
+{
+    // gpgv may take its time: the window stays live, and a window closed meanwhile drops
+    // the answer.
+    const std::string list = nativetext::toNative(signedListPath);
+    QPointer<ChecklistWindow> window(this);
+    QThread *check = QThread::create([list, window] {
+        const std::string keyFolder = signature::defaultKeyFolder();
+        const signature::Gpgv gpgv(signature::findGpgv(), signature::trustedKeyrings(keyFolder),
+                                   keyFolder);
+        signature::ListSignature checked = signature::checkListSignature(list, gpgv);
+        checked.signedText.clear();
+        QMetaObject::invokeMethod(qApp, [window, checked] {
+            if (window)
+                window->showSignature(checked);
+        });
+    });
+    connect(check, &QThread::finished, check, &QObject::deleteLater);
+    check->start();
 }

@@ -2,6 +2,7 @@
 
 #include "checklistmodel.h"
 #include "filehashing.h"
+#include "listsignature.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -54,12 +55,17 @@ public:
     bool isRunning() const { return running; }
     // The status bar's summary, for example "37 valid, 2 invalid, 1 missing".
     QString summary() const;
+    // The list's signature as the line above the table shows it; NotSigned until checked.
+    signature::Verdict signatureVerdict() const;
+    QString signatureText() const;
 
     // How often the workers' results are taken into the table.
     static constexpr int BatchIntervalMs = 60;
 
 signals:
     void finished();
+    // The list's signature was checked, or checked again after a key was trusted.
+    void signatureChecked();
 
 public slots:
     void cancel();
@@ -93,13 +99,22 @@ private:
     void escapePressed();
     // Stands in the status bar for a while, then the summary returns.
     void showNotice(const QString &text);
+    void showSignature(const signature::ListSignature &checked);
+    // After "Trust this key…": asks for the key file, then checks the signature again.
+    void trustKey();
+    void recheckSignature();
 
     Ui::ChecklistWindow *ui;
     ChecklistModel *model;
     ProblemsFilter *filter;
     QString listName;
+    QString signedListPath;
     bool listUnreadable = false;
     int improperLines = 0;
+    // Lines of a clear-signed list outside what its signature covers: never used.
+    int unsignedLines = 0;
+    bool signatureShown = false;
+    bool signatureBad = false;
     bool running = true;
     bool noticeShown = false;
 

@@ -27,10 +27,10 @@ enum class ReadEnd { End, ReadError, Stopped };
 // Each line of the list in turn, until stop turns true: visit gets the entry, or null for
 // a line that is not understood.
 template<typename Visit>
-ReadEnd forEachLine(int descriptor, int nameAlgorithm, const std::atomic<bool> &stop,
+ReadEnd forEachLine(ChecksumRead read, int nameAlgorithm, const std::atomic<bool> &stop,
                     Visit visit)
 {
-    checklist::ListReader reader(checklist::descriptorRead(descriptor), nameAlgorithm);
+    checklist::ListReader reader(std::move(read), nameAlgorithm);
     checklist::ListLine line;
     while (!stop.load(std::memory_order_relaxed)) {
         switch (reader.next(line)) {
@@ -91,13 +91,35 @@ void ListLoader::hand(ChecklistModel::Batch &batch, int &improper)
         notify();
 }
 
+std::optional<signature::ListSignature> ListLoader::signature()
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    return listSignature;
+}
+
 void ListLoader::run(const QString &listPath)
 {
-    const int descriptor = platform::openForReading(nativetext::toNative(listPath));
-    ReadEnd end = ReadEnd::ReadError;
+    const std::string keyFolder = signature::defaultKeyFolder();
+    signature::Gpgv gpgv(signature::findGpgv(), signature::trustedKeyrings(keyFolder), keyFolder);
+    gpgv.setStopFlag(&stopping);
+    signature::ListSignature checked = signature::checkListSignature(nativetext::toNative(listPath), gpgv);
+    const std::string signedText = std::move(checked.signedText);
+    checked.signedText.clear();
+    // No file of a list whose signature does not match is checked.
+    const bool unusable = checked.verdict.state == signature::State::Bad;
+    const bool clearSigned = checked.clearSigned;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        listSignature = std::move(checked);
+    }
+    notify();
+
+    const int descriptor = unusable || clearSigned
+        ? -1 : platform::openForReading(nativetext::toNative(listPath));
+    ReadEnd end = unusable ? ReadEnd::End : ReadEnd::ReadError;
     ChecklistModel::Batch batch;
     int improper = 0;
-    if (descriptor >= 0) {
+    if (!unusable && (clearSigned || descriptor >= 0)) {
         const QDir folder = QFileInfo(listPath).absoluteDir();
         char *block = nullptr;
         std::size_t blockUsed = BlockSize;
@@ -105,7 +127,10 @@ void ListLoader::run(const QString &listPath)
         // The list's name tells a BLAKE2b or BLAKE3 list from a SHA one of as many digits.
         const int nameAlgorithm =
             checklist::algorithmFromListName(nativetext::toNative(QFileInfo(listPath).fileName()));
-        end = forEachLine(descriptor, nameAlgorithm, stopping,
+        // A clear-signed list is read only as far as its signature covers it.
+        end = forEachLine(clearSigned ? checklist::textRead(signedText)
+                                      : checklist::descriptorRead(descriptor),
+                          nameAlgorithm, stopping,
                           [&](const checklist::ChecksumLine *line) {
             if (!line) {
                 ++improper;
@@ -142,7 +167,8 @@ void ListLoader::run(const QString &listPath)
                 batchSize = LaterBatch;
             }
         });
-        platform::closeFile(descriptor);
+        if (descriptor >= 0)
+            platform::closeFile(descriptor);
     }
     hand(batch, improper);
     readFailed = end == ReadEnd::ReadError;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "checklistmodel.h"
+#include "listsignature.h"
 
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
-// Reads a checksum list on a thread of its own and looks up each listed file's size and
-// kind as it goes, so that a list of a million lines neither holds up the window nor
+// Checks a checksum list's signature and reads the list on a thread of its own: a
+// clear-signed list only as far as its signature covers it. Looks up each listed file's
+// size and kind as it goes, so that a list of a million lines neither holds up the window nor
 // costs more than its records.
 class ListLoader
 {
@@ -34,6 +37,9 @@ public:
     bool atEnd() const { return ended.load(std::memory_order_acquire); }
     // True when the list could not be opened or read to its end.
     bool failed() const { return readFailed.load(std::memory_order_acquire); }
+    // The list's signature, once it is checked, which comes before its first line is read;
+    // without the signed text. A bad signature leaves the list unread.
+    std::optional<signature::ListSignature> signature();
 
 private:
     void run(const QString &listPath);
@@ -44,6 +50,7 @@ private:
     ChecklistModel::Batch ready;
     int readyImproper = 0;
     bool handedAny = false;
+    std::optional<signature::ListSignature> listSignature;
     std::atomic<bool> stopping{false};
     std::atomic<bool> ended{false};
     std::atomic<bool> readFailed{false};

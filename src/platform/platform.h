@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <cstdio>
@@ -126,6 +127,7 @@ struct ChildRun
         TimedOut,      // killed at the time limit
         TooMuchOutput, // killed when one of its outputs passed the limit
         Crashed,       // ended by a signal or an exception
+        Stopped,       // killed when the caller asked
     };
     End end = End::NotStarted;
     int exitStatus = -1;
@@ -136,9 +138,11 @@ struct ChildRun
 // Runs the program at an absolute path with these arguments (not counting its own name),
 // never through a shell, with empty standard input and the environment of this process.
 // Collects its standard output and error; a child that writes more than outputLimit bytes
-// to either, or runs longer than timeoutMs, is killed.
+// to either, or runs longer than timeoutMs, is killed; so is one still running when stop,
+// where given, turns true (it is looked at every tenth of a second).
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
-                  int timeoutMs, std::size_t outputLimit);
+                  int timeoutMs, std::size_t outputLimit,
+                  const std::atomic<bool> *stop = nullptr);
 
 // True when the path names a folder, following links.
 bool isFolder(const std::string &path);

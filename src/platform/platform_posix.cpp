@@ -479,7 +479,7 @@ bool isFileStartCached(const std::string &path)
 }
 
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
-                  int timeoutMs, std::size_t outputLimit)
+                  int timeoutMs, std::size_t outputLimit, const std::atomic<bool> *stop)
 {
     ChildRun run;
     int outPipe[2];
@@ -535,7 +535,12 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
             killed = true;
             break;
         }
-        const int ready = ::poll(entries, 2, static_cast<int>(left));
+        if (stop && stop->load()) {
+            run.end = ChildRun::End::Stopped;
+            killed = true;
+            break;
+        }
+        const int ready = ::poll(entries, 2, static_cast<int>(std::min<long long>(left, 100)));
         if (ready < 0 && errno != EINTR)
             break;
         for (int i = 0; i < 2 && ready > 0; ++i) {
@@ -571,8 +576,9 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
         waited = ::waitpid(pid, &status, WNOHANG);
         if (waited != 0 && !(waited < 0 && errno == EINTR))
             break;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            run.end = ChildRun::End::TimedOut;
+        const bool stopped = stop && stop->load();
+        if (stopped || std::chrono::steady_clock::now() >= deadline) {
+            run.end = stopped ? ChildRun::End::Stopped : ChildRun::End::TimedOut;
             killed = true;
             ::kill(-pid, SIGKILL);
             break;

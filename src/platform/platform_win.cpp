@@ -406,7 +406,7 @@ bool isFileStartCached(const std::string &)
 }
 
 ChildRun runChild(const std::string &program, const std::vector<std::string> &arguments,
-                  int timeoutMs, std::size_t outputLimit)
+                  int timeoutMs, std::size_t outputLimit, const std::atomic<bool> *stop)
 {
     ChildRun run;
     std::wstring line;
@@ -463,11 +463,18 @@ ChildRun runChild(const std::string &program, const std::vector<std::string> &ar
             killed = true;
             continue;
         }
-        const ULONGLONG now = ::GetTickCount64();
-        const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
-        if (!killed && ::WaitForSingleObject(thread, left) == WAIT_TIMEOUT) {
-            run.end = ChildRun::End::TimedOut;
-            killed = true;
+        while (!killed) {
+            const ULONGLONG now = ::GetTickCount64();
+            const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+            if (::WaitForSingleObject(thread, left < 100 ? left : 100) != WAIT_TIMEOUT)
+                break;
+            if (stop && stop->load()) {
+                run.end = ChildRun::End::Stopped;
+                killed = true;
+            } else if (left <= 100) {
+                run.end = ChildRun::End::TimedOut;
+                killed = true;
+            }
         }
         if (readers[0].overflow || readers[1].overflow) {
             run.end = ChildRun::End::TooMuchOutput;

@@ -15,6 +15,7 @@ const char *const ReleaseKeyrings[2] = {
 namespace {
 
 const char ClearSignedHeader[] = "-----BEGIN PGP SIGNED MESSAGE-----";
+const char SignatureHeader[] = "-----BEGIN PGP SIGNATURE-----";
 const char SignatureFooter[] = "-----END PGP SIGNATURE-----";
 
 // gpg reads "-" as standard input even after "--", and a name that starts with "-" might
@@ -85,6 +86,43 @@ std::vector<long long> linesOutsideSignedBlocks(const std::string &content)
         start = end + 1;
     }
     return outside;
+}
+
+// The text of the clear-signed blocks as they are written, for when gpgv cannot say what
+// it covers: armour headers left out and dash-escaped lines restored.
+std::string textOfSignedBlocks(const std::string &content)
+{
+    enum class Part { Outside, Headers, Text, Signature } part = Part::Outside;
+    std::string text;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        const std::string line = content.substr(start, end - start);
+        start = end + 1;
+        switch (part) {
+        case Part::Outside:
+            if (lineIs(line, ClearSignedHeader))
+                part = Part::Headers;
+            break;
+        case Part::Headers:
+            if (line.find_first_not_of(" \t\r") == std::string::npos)
+                part = Part::Text;
+            break;
+        case Part::Text:
+            if (lineIs(line, SignatureHeader))
+                part = Part::Signature;
+            else
+                text += (line.compare(0, 2, "- ") == 0 ? line.substr(2) : line) + '\n';
+            break;
+        case Part::Signature:
+            if (lineIs(line, SignatureFooter))
+                part = Part::Outside;
+            break;
+        }
+    }
+    return text;
 }
 
 Verdict cannotCheck(const std::string &reason)
@@ -204,7 +242,7 @@ Gpgv::Run Gpgv::run(const std::vector<std::string> &files, bool wantText) const
         arguments.push_back(safeArgument(file));
 
     const std::size_t limit = static_cast<std::size_t>(ClearSignedSizeLimit) + (1 << 20);
-    const platform::ChildRun child = platform::runChild(program, arguments, timeLimit, limit);
+    const platform::ChildRun child = platform::runChild(program, arguments, timeLimit, limit, stop);
     switch (child.end) {
     case platform::ChildRun::End::Exited:
         break;
@@ -220,6 +258,9 @@ Gpgv::Run Gpgv::run(const std::vector<std::string> &files, bool wantText) const
         return result;
     case platform::ChildRun::End::Crashed:
         result.verdict = cannotCheck("gpgv ended abnormally");
+        return result;
+    case platform::ChildRun::End::Stopped:
+        result.verdict = cannotCheck("the check was stopped");
         return result;
     }
     result.verdict = verdictFromStatus(child.errors);
@@ -257,7 +298,9 @@ ClearSigned Gpgv::checkClearSigned(const std::string &file) const
     result.outsideLines = linesOutsideSignedBlocks(content);
     Run checked = run({file}, true);
     result.verdict = checked.verdict;
-    if (result.verdict.state != State::Bad && result.verdict.state != State::CannotCheck)
+    if (result.verdict.state == State::CannotCheck)
+        result.signedText = textOfSignedBlocks(content);
+    else if (result.verdict.state != State::Bad)
         result.signedText = std::move(checked.text);
     return result;
 }

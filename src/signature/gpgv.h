@@ -2,6 +2,7 @@
 
 #include "signaturestate.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ bool readStoredFile(const std::string &path, long long limit, std::string &conte
 struct ClearSigned
 {
     Verdict verdict;
-    // Only the text gpgv reports as signed; empty unless the signature was checked.
+    // Only the text gpgv reports as signed; empty for a bad signature. Where the signature
+    // cannot be checked, the text inside the armour as it is written.
     std::string signedText;
     // The line numbers (from 1) of the file's non-blank lines outside every signed block,
     // not counting the armour lines themselves.
@@ -54,6 +56,8 @@ public:
     ClearSigned checkClearSigned(const std::string &file) const;
 
     void setTimeLimit(int milliseconds) { timeLimit = milliseconds; }
+    // A flag that ends a check under way when it turns true, as a window closes.
+    void setStopFlag(const std::atomic<bool> *flag) { stop = flag; }
 
     // Larger detached signatures are refused unread; real ones take a few hundred bytes.
     static constexpr long long SignatureSizeLimit = 1 << 20;
@@ -68,6 +72,7 @@ private:
     std::vector<std::string> keyrings;
     std::string homeFolder;
     int timeLimit = 30000;
+    const std::atomic<bool> *stop = nullptr;
 };
 
 } // namespace signature

@@ -17,7 +17,7 @@ struct ListSignature
     // The detached signature that was checked; empty for a clear-signed list.
     std::string signatureFile;
     // A clear-signed list's text as the signature covers it: the one text to read entries
-    // from. Empty when the signature did not check out.
+    // from (see ClearSigned::signedText). Empty for a bad signature.
     std::string signedText;
     // A clear-signed list's non-blank lines outside the signed text, which never count.
     std::vector<long long> outsideLines;

@@ -37,6 +37,7 @@ void TestListRecognition::listNames_data()
     QTest::newRow("MD5SUMS") << QStringLiteral("MD5SUMS") << true;
     QTest::newRow(".sums") << QStringLiteral("release.sums") << true;
     QTest::newRow("CHECKSUM") << QStringLiteral("CHECKSUM") << true;
+    QTest::newRow("Fedora's") << QStringLiteral("Fedora-Workstation-41-1.4-x86_64-CHECKSUM") << true;
     QTest::newRow("sums alone") << QStringLiteral("sums") << false;
     QTest::newRow(".md5 alone") << QStringLiteral(".md5") << false;
     QTest::newRow("iso") << QStringLiteral("debian.iso") << false;
@@ -75,6 +76,10 @@ void TestListRecognition::contents_data()
                                           "ELF\x02\x01\x01\0\0\0",
                                           10)
                             << false;
+    const QByteArray armour = "-----BEGIN PGP SIGNED MESSAGE-----\nHash: SHA256\n\n";
+    QTest::newRow("clear-signed") << plain << armour + tagged + tagged << true;
+    QTest::newRow("clear-signed text") << plain << armour + "hello\n" << false;
+    QTest::newRow("armour later") << plain << tagged + armour << false;
     QTest::newRow("endless first line") << listName << QByteArray(100000, 'a') << false;
 }
 

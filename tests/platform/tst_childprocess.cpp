@@ -4,6 +4,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 Q_DECLARE_METATYPE(platform::ChildRun::End)
 
 // platform::runChild with small POSIX programs as the children.
@@ -15,6 +19,7 @@ private slots:
     void outcomes_data();
     void outcomes();
     void argumentsArriveIntact();
+    void stopFlag();
 };
 
 void TestChildProcess::outcomes_data()
@@ -80,6 +85,21 @@ void TestChildProcess::argumentsArriveIntact()
 
     const platform::ChildRun missing = platform::runChild("/no/such/program", {}, 5000, 4096);
     QCOMPARE(missing.end, platform::ChildRun::End::NotStarted);
+}
+
+void TestChildProcess::stopFlag()
+{
+    std::atomic<bool> stop{false};
+    QElapsedTimer timer;
+    timer.start();
+    std::thread asker([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop = true;
+    });
+    const platform::ChildRun run = platform::runChild("/bin/sh", {"-c", "sleep 30"}, 30000, 4096, &stop);
+    asker.join();
+    QCOMPARE(run.end, platform::ChildRun::End::Stopped);
+    QVERIFY(timer.elapsed() < timeLimit(3000));
 }
 
 QTEST_GUILESS_MAIN(TestChildProcess)

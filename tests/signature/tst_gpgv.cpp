@@ -225,6 +225,12 @@ void TestGpgv::clearSigned()
     QCOMPARE(QString::fromStdString(result.verdict.fingerprint), keys.fingerprint("alice"));
     // Only what the signature covers is handed on, never the lines around it.
     QCOMPARE(QByteArray::fromStdString(result.signedText), state == State::Trusted ? List : QByteArray());
+    // Without gpgv the text inside the armour is still the only text, unverified.
+    const signature::ClearSigned unchecked
+        = signature::Gpgv("", {}, native(emptyHome.path())).checkClearSigned(native(list));
+    QCOMPARE(unchecked.verdict.state, State::CannotCheck);
+    if (insideFind.isEmpty())
+        QCOMPARE(QByteArray::fromStdString(unchecked.signedText), List);
     QList<qlonglong> found(result.outsideLines.begin(), result.outsideLines.end());
     for (qlonglong &line : outside) {
         if (line < 0)
