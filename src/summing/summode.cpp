@@ -6,9 +6,11 @@
 #include "modeoutput.h"
 #include "namequoting.h"
 #include "optionparser.h"
+#include "platform.h"
 #include "sumwriter.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 namespace summing {
@@ -162,10 +164,22 @@ int runSum(const std::vector<std::string> &arguments, std::FILE *out, std::FILE 
     events.skipped = [&](const WalkItem &item) {
         output.warning(checklist::quoteForMessage(item.path) + ": not a regular file, skipped");
     };
+    // With standard input closed, the null device holds its place, so that no file opened
+    // meanwhile is read as "-"; "-" is then a bad descriptor, as for the coreutils tools.
+    const bool standardInputClosed = platform::occupyClosedStandardInput();
+    bool standardInputNamed = false;
     SumWriter writer(settings.algorithm, settings.jobs, std::move(events));
-    walkArguments(settings.names, settings.recursive, fileno(out),
-                  [&](const WalkItem &item) { writer.add(item); });
+    walkArguments(settings.names, settings.recursive, fileno(out), [&](const WalkItem &item) {
+        if (item.kind == WalkItem::Kind::StandardInput && standardInputClosed) {
+            standardInputNamed = true;
+            writer.add({WalkItem::Kind::Unreadable, item.path, std::strerror(EBADF)});
+        } else {
+            writer.add(item);
+        }
+    });
     writer.finish();
+    if (standardInputNamed)
+        output.warning(std::string("standard input: ") + std::strerror(EBADF));
     return output.finish(failed ? 1 : 0);
 }
 

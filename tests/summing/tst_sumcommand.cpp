@@ -25,6 +25,7 @@ private slots:
     void outputFileNeverListed();
     void listChecksBack_data();
     void listChecksBack();
+    void closedStandardInput();
     void usageErrors_data();
     void usageErrors();
     void compare_data();
@@ -318,6 +319,25 @@ void TestSumCommand::listChecksBack()
     QCOMPARE(checked.err, QByteArray());
     QCOMPARE(checked.out, QByteArray());
     QCOMPARE(checked.status, 0);
+}
+
+void TestSumCommand::closedStandardInput()
+{
+    // QProcess cannot start a child without standard input; the shell can.
+    const QString script = QStringLiteral("\"$0\" \"$@\" <&-");
+    for (const QStringList &names : {QStringList{QStringLiteral("abc"), QStringLiteral("-")},
+                                     QStringList{QStringLiteral("abc")}}) {
+        const Result expected = run(
+            QStringLiteral("sh"),
+            QStringList{QStringLiteral("-c"), script, QStringLiteral("sha256sum")} + names);
+        const Result actual = run(QStringLiteral("sh"),
+                                  QStringList{QStringLiteral("-c"), script,
+                                              QStringLiteral(KSV_PATH), QStringLiteral("--sum")}
+                                      + names);
+        QCOMPARE(actual.out, expected.out);
+        QCOMPARE(actual.err, withOurName(expected.err, QStringLiteral("sha256sum")));
+        QCOMPARE(actual.status, expected.status);
+    }
 }
 
 void TestSumCommand::usageErrors_data()
