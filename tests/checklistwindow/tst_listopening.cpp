@@ -4,11 +4,13 @@
 #include "settingsfixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,7 @@ private slots:
     void listsOpenTheirWindow_data();
     void listsOpenTheirWindow();
     void droppedListOpensItsWindow();
+    void classifiedWhenNamed();
 
 private:
     QString write(const QString &name, const QByteArray &content) const;
@@ -131,6 +134,26 @@ void TestListOpening::droppedListOpensItsWindow()
     QTRY_COMPARE(windows.first()->rowCount(), 1);
     QTRY_COMPARE(windows.first()->verdict(0), ChecklistWindow::Verdict::Valid);
     windows.first()->close();
+}
+
+void TestListOpening::classifiedWhenNamed()
+{
+    const QString path = write(QStringLiteral("becomes.txt"), "hello\n");
+    window->calculateChecksum(path);
+    QTRY_VERIFY(!window->isCalculating());
+    // What the file was when it was named holds for another algorithm: it is not read
+    // again to see whether it has become a list since.
+    write(QStringLiteral("becomes.txt"), "900150983cd24fb0d6963f7d28e17f72  abc\n");
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    auto *algorithms = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
+    algorithms->setCurrentIndex(algorithms->currentIndex() == 0 ? 1 : 0);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(listWindows().size(), 0);
+    QTRY_VERIFY(!window->isCalculating());
+    // Named again, it is looked at again.
+    window->calculateChecksum(path);
+    QCOMPARE(listWindows().size(), 1);
+    listWindows().first()->close();
 }
 
 QTEST_MAIN(TestListOpening)
