@@ -374,11 +374,8 @@ int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FIL
         return 0;
     }
     const std::string refused = problem.empty() ? meaninglessOption(options) : problem;
-    if (!refused.empty()) {
-        std::fprintf(err, "ksv: %s\nTry 'ksv --check --help' for more information.\n",
-                     refused.c_str());
-        return 1;
-    }
+    if (!refused.empty())
+        return reportUsageError(err, refused, "check");
     if (options.lists.empty())
         options.lists.push_back("-");
 

@@ -11,6 +11,13 @@ const char ProgramName[] = "ksv";
 
 } // namespace
 
+int reportUsageError(std::FILE *err, std::string_view problem, const char *mode)
+{
+    std::fprintf(err, "%s: %.*s\nTry '%s --%s --help' for more information.\n", ProgramName,
+                 int(problem.size()), problem.data(), ProgramName, mode);
+    return 1;
+}
+
 ModeOutput::ModeOutput(std::FILE *output, std::FILE *errors)
     : out(output)
     , err(errors)

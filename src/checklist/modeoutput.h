@@ -6,6 +6,10 @@
 
 namespace checklist {
 
+// Reports a problem with a mode's arguments as the GNU tools do, "ksv: PROBLEM" and "Try
+// 'ksv --MODE --help' for more information.", and returns the exit status, 1.
+int reportUsageError(std::FILE *err, std::string_view problem, const char *mode);
+
 // The two streams of a command-line mode, written as the coreutils tools write theirs.
 class ModeOutput
 {

@@ -199,15 +199,10 @@ int runVerify(const std::vector<std::string> &arguments, std::FILE *out, std::FI
         arguments, Specs,
         [&options](int id, const std::string &value) { return apply(id, value, options); },
         [&options](const std::string &file) { options.files.push_back(file); });
-    if (problem.empty() && !options.help && options.files.empty()) {
-        std::fputs("ksv: no file to verify\nTry 'ksv --verify --help' for more information.\n", err);
-        return 1;
-    }
-    if (!problem.empty()) {
-        std::fprintf(err, "ksv: %s\nTry 'ksv --verify --help' for more information.\n",
-                     problem.c_str());
-        return 1;
-    }
+    if (problem.empty() && !options.help && options.files.empty())
+        return checklist::reportUsageError(err, "no file to verify", "verify");
+    if (!problem.empty())
+        return checklist::reportUsageError(err, problem, "verify");
     if (options.help) {
         std::fputs(Usage, out);
         std::fflush(out);

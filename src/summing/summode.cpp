@@ -137,11 +137,8 @@ int runSum(const std::vector<std::string> &arguments, std::FILE *out, std::FILE 
 {
     Settings settings;
     const std::string problem = parse(arguments, settings);
-    if (!problem.empty()) {
-        std::fprintf(err, "ksv: %s\nTry 'ksv --sum --help' for more information.\n",
-                     problem.c_str());
-        return 1;
-    }
+    if (!problem.empty())
+        return checklist::reportUsageError(err, problem, "sum");
     if (settings.help) {
         std::fputs(UsageHead, out);
         std::fputs(algorithmWords().c_str(), out);
