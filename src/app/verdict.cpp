@@ -20,16 +20,20 @@ std::string checksumOf(int algorithm, const std::string &path)
         return {};
     std::string checksum;
     try {
-        // One file: all cores may read and hash it where the algorithm allows.
+        // One file: all cores may read and hash it where the algorithm allows, unless they
+        // would make a spinning disk seek.
+        ChecksumReadAt readAt;
+        if (platform::parallelReadsPay(path)) {
+            readAt = [descriptor](char *buffer, long long size, long long offset) {
+                return platform::readFileAt(descriptor, buffer, size, offset);
+            };
+        }
         checksum = streamChecksum(
             algorithm,
             [descriptor](char *buffer, long long size) {
                 return platform::readFile(descriptor, buffer, size);
             },
-            {},
-            [descriptor](char *buffer, long long size, long long offset) {
-                return platform::readFileAt(descriptor, buffer, size, offset);
-            });
+            {}, readAt);
     } catch (...) {
         // A failed read, or no memory: no verdict.
     }

@@ -2,6 +2,7 @@
 
 #include "filechecksum.h"
 #include "nativetext.h"
+#include "platform.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,8 +32,10 @@ void ChecksumWorker::compute(quint64 generation, int algorithm, const QString &p
         // A file left closed fails as one that cannot be opened.
         nativetext::openForReading(file, path, QIODevice::Unbuffered);
         QString also;
+        // One file at a time: all cores, unless they would make a spinning disk seek.
+        const bool allCores = platform::parallelReadsPay(nativetext::toNative(path));
         const QString checksum =
-            fileChecksum(algorithm, file, progress, true, bothCandidates ? &also : nullptr);
+            fileChecksum(algorithm, file, progress, allCores, bothCandidates ? &also : nullptr);
         emit finished(generation, checksum, also);
     } catch (const QString &error) {
         emit failed(generation, error);

@@ -107,6 +107,10 @@ bool isOnRotationalDisk(const std::string &path);
 // anything but a regular file, and where the system cannot tell. Never waits for a FIFO's
 // writer. Asking may start reading that block in the background.
 bool isFileStartCached(const std::string &path);
+// Whether reading a file with several threads at once costs no seeks: false where it lies
+// on a rotational disk and its start is not in the page cache (as the two calls above
+// tell), since a spinning disk would seek between the threads' places.
+bool parallelReadsPay(const std::string &path);
 
 // The folder that holds the running program's own file, links resolved; empty when the
 // system does not tell.

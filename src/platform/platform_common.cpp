@@ -26,4 +26,9 @@ bool readSmallRegularFile(const std::string &path, long long limit, std::string 
     return n == 0 && static_cast<long long>(content.size()) <= limit;
 }
 
+bool parallelReadsPay(const std::string &path)
+{
+    return !isOnRotationalDisk(path) || isFileStartCached(path);
+}
+
 } // namespace platform
