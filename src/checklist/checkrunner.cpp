@@ -5,6 +5,8 @@
 #include "hashalgorithm.h"
 #include "hexmatch.h"
 #include "listreader.h"
+#include "gpgv.h"
+#include "listsignature.h"
 #include "modeoutput.h"
 #include "namequoting.h"
 #include "optionparser.h"
@@ -49,8 +51,16 @@ const char Usage[]
       "                        where they must be read from a rotational disk)\n"
       "  -a, --algorithm ALG   every line is ALG, a word of ksv /a (default: each line's\n"
       "                        tag, its \"# ALG HASH\" section, the list's name, its length)\n"
+      "      --require-signature  only a good signature by a trusted key passes\n"
+      "      --keyring FILE    trust the keys in FILE too (may be repeated)\n"
       "      --help            this text\n"
       "      --version         the program's name and version\n"
+      "\n"
+      "A list signed by a detached LIST.sign, LIST.sig, LIST.gpg or LIST.asc, or\n"
+      "clear-signed, is checked with gpgv first: its state goes to standard error, and\n"
+      "one whose signature does not match is not checked at all. Trusted are the keys in\n"
+      "the data directory's keys folder, /usr/share/keyrings/debian-role-keys.gpg and\n"
+      "/usr/share/keyrings/archlinux.gpg where present, and those of --keyring.\n"
       "\n"
       "Exit status: 0 when every listed file was read and matched, 1 otherwise.\n";
 
@@ -182,8 +192,13 @@ void ListCheck::report(const Pending &item, const FileOutcome &outcome)
 
 bool ListCheck::checkList(const std::string &list)
 {
-    if (list == "-")
-        return checkList(standardInput(), quoteForMessage("standard input"), -1, true);
+    if (list == "-") {
+        const std::string quoted = quoteForMessage("standard input");
+        // Standard input carries no signature beside it.
+        if (options.requireSignature)
+            output.warning(quoted + ": not signed");
+        return checkList(standardInput(), quoted, -1, true) && !options.requireSignature;
+    }
     // Opened by the bytes it was named with, UTF-8 or not.
     const int descriptor = platform::openForReading(list);
     const int openError = errno;
@@ -194,10 +209,42 @@ bool ListCheck::checkList(const std::string &list)
                        + (openError == EISDIR ? "read error" : std::strerror(openError)));
         return false;
     }
-    const bool good = checkList(descriptorRead(descriptor), quoted,
-                                algorithmFromListName(list.substr(list.rfind('/') + 1)), false);
+    const int listAlgorithm = algorithmFromListName(list.substr(list.rfind('/') + 1));
+    const bool good = options.signatures
+        ? checkSignedList(list, descriptor, quoted, listAlgorithm)
+        : checkList(descriptorRead(descriptor), quoted, listAlgorithm, false);
     platform::closeFile(descriptor);
     return good;
+}
+
+bool ListCheck::checkSignedList(const std::string &path, int descriptor, const std::string &quoted,
+                                int listAlgorithm)
+{
+    if (!gpgv) {
+        const std::string keyFolder = signature::defaultKeyFolder();
+        gpgv = std::make_unique<signature::Gpgv>(
+            signature::findGpgv(), signature::trustedKeyrings(keyFolder, options.keyrings),
+            keyFolder);
+    }
+    const signature::ListSignature checked = signature::checkListSignature(path, *gpgv);
+    const signature::State state = checked.verdict.state;
+    // An unsigned list reads as it always did, unless a signature is required.
+    if (state != signature::State::NotSigned || options.requireSignature)
+        output.warning(quoted + ": " + signature::listStateLine(checked.verdict));
+    if (state == signature::State::Bad)
+        return false;
+    bool good;
+    if (checked.clearSigned) {
+        // Only the signed text gives entries; lines around it are named and left out.
+        if (!options.status) {
+            for (const long long line : checked.outsideLines)
+                output.warning(quoted + ": " + number(line) + ": line outside the signed text, not used");
+        }
+        good = checkList(textRead(checked.signedText), quoted, listAlgorithm, false);
+    } else {
+        good = checkList(descriptorRead(descriptor), quoted, listAlgorithm, false);
+    }
+    return good && (!options.requireSignature || signature::isAuthentic(state));
 }
 
 bool ListCheck::checkList(const ChecksumRead &read, const std::string &quotedName,
@@ -262,7 +309,7 @@ namespace {
 
 enum Option {
     Check, IgnoreMissing, Quiet, Status, Strict, Warn, Jobs, Algorithm, Help, Version, Binary,
-    Text, Tag, Zero
+    Text, Tag, Zero, RequireSignature, Keyring
 };
 
 // md5sum's options, so that abbreviations read as they do there, and ksv's own.
@@ -274,6 +321,7 @@ const std::vector<OptionSpec> Specs = {
     {"strict", 0, Strict, false},   {"warn", 'w', Warn, false},
     {"jobs", 0, Jobs, true},        {"algorithm", 'a', Algorithm, true},
     {"help", 0, Help, false, true}, {"version", 0, Version, false, true},
+    {"require-signature", 0, RequireSignature, false}, {"keyring", 0, Keyring, true},
 };
 
 // What md5sum says, in the order it judges them, of options that make no sense when
@@ -333,6 +381,20 @@ std::string apply(int option, const std::string &value, Options &all)
     case Zero:
         all.zero = true;
         break;
+    case RequireSignature:
+        options.requireSignature = true;
+        break;
+    case Keyring: {
+        // gpgv reads binary keyrings only; an armoured one would silently trust nothing.
+        std::string content;
+        if (!signature::readStoredFile(value, 64LL << 20, content))
+            return "cannot read keyring " + quoteForMessage(value);
+        if (content.find("-----BEGIN PGP PUBLIC KEY BLOCK-----") != std::string::npos)
+            return "keyring " + quoteForMessage(value)
+                + " is armoured; give its binary form (gpg --dearmor) or trust it in the window";
+        options.keyrings.push_back(value);
+        break;
+    }
     case Jobs:
         if (!readNumber(value, options.jobs) || options.jobs < 1 || options.jobs > 1024)
             return "invalid number of jobs: " + quoteForMessage(value) + " (from 1 to 1024)";
@@ -360,6 +422,7 @@ int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FIL
     // The locale's character set decides which names messages show as they are.
     std::setlocale(LC_CTYPE, "");
     Options options;
+    options.check.signatures = true;
     const std::string problem = readOptions(
         arguments, Specs,
         [&options](int id, const std::string &value) { return apply(id, value, options); },

@@ -15,6 +15,13 @@ namespace checklist {
 
 class ModeOutput;
 class OrderedVerifier;
+}
+
+namespace signature {
+class Gpgv;
+}
+
+namespace checklist {
 
 // Runs `ksv --check [OPTION]... [LIST]...`: arguments follow the program's name, the first
 // being a check switch, as the system gave them. Verifies every list as coreutils' md5sum
@@ -34,6 +41,13 @@ struct CheckOptions
     int jobs = 0;
     // The algorithm of every line, as --algorithm names it; -1 for each line's own.
     int algorithm = -1;
+    // A signed list's state goes to standard error before its results; one whose
+    // signature does not match is not checked.
+    bool signatures = false;
+    // Fails every list without a good signature by a trusted key.
+    bool requireSignature = false;
+    // Trusted for this run besides the data directory's keys and the release keyrings.
+    std::vector<std::string> keyrings;
 };
 
 // Verifies lists one after another as md5sum -c does, the files of each in parallel and
@@ -76,6 +90,9 @@ private:
         bool matched = false;
     };
 
+    // The list after its signature, where it has one; see CheckOptions::signatures.
+    bool checkSignedList(const std::string &path, int descriptor, const std::string &quoted,
+                         int listAlgorithm);
     void enqueue(Pending pending);
     void emitFront();
     void report(const Pending &pending, const FileOutcome &outcome);
@@ -87,6 +104,8 @@ private:
     const bool standardInputClosed;
     bool standardInputRead = false;
     std::unique_ptr<OrderedVerifier> verifier;
+    // Found once, for the first list that is looked at.
+    std::unique_ptr<signature::Gpgv> gpgv;
     std::deque<Pending> pending;
     // As the coreutils tools do, the form a first list uses holds for the lists after it.
     ChecksumLineParser parser;
