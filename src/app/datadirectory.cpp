@@ -1,5 +1,7 @@
 #include "datadirectory.h"
 
+#include "datafolder.h"
+#include "nativetext.h"
 #include "platform_desktop.h"
 
 #include <QCoreApplication>
@@ -28,22 +30,17 @@ QString prepareDataDirectory()
 
 QString prepareDataDirectory(const QString &applicationDir)
 {
-    const bool portable = QFileInfo::exists(applicationDir + QStringLiteral("/portable"))
-        || QFileInfo::exists(applicationDir + QStringLiteral("/portable.txt"));
-
-    QString dataDir;
-    if (portable) {
+    const std::string program = nativetext::toNative(applicationDir);
+    if (datafolder::isPortable(program)) {
         if (!canWriteTo(applicationDir))
             throw "You must have write permission to the application directory for portable use.";
-        dataDir = applicationDir;
-    } else {
-        QString folder = QDir::cleanPath(
-            QDir::fromNativeSeparators(QString::fromStdString(platform::userDataFolder())));
-        if (folder.isEmpty())
-            folder = QStringLiteral(".");
-        dataDir = folder + QStringLiteral("/Tarnwick/Kestrune");
-        if (!QFileInfo(dataDir).isDir())
-            QDir().mkpath(dataDir);
+        return applicationDir;
     }
+    const QString user = QDir::cleanPath(
+        QDir::fromNativeSeparators(QString::fromStdString(platform::userDataFolder())));
+    const QString dataDir = nativetext::fromNative(
+        datafolder::dataFolder(program, nativetext::toNative(user)));
+    if (!QFileInfo(dataDir).isDir())
+        QDir().mkpath(dataDir);
     return dataDir;
 }

@@ -1,5 +1,6 @@
 #include "listsignature.h"
 
+#include "datafolder.h"
 #include "platform.h"
 
 namespace signature {
@@ -25,13 +26,7 @@ ListSignature checkListSignature(const std::string &list, const Gpgv &gpgv)
 
 std::string defaultKeyFolder()
 {
-    const std::string program = platform::programFolder();
-    if (!program.empty()
-        && (platform::pathExists(program + "/portable")
-            || platform::pathExists(program + "/portable.txt")))
-        return program + "/keys";
-    const std::string config = platform::configFolder();
-    return (config.empty() ? std::string(".") : config) + "/Tarnwick/Kestrune/keys";
+    return datafolder::dataFolder(platform::programFolder(), platform::configFolder()) + "/keys";
 }
 
 std::string listStateLine(const Verdict &verdict)
