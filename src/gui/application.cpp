@@ -152,5 +152,5 @@ void Application::initialize()
 
     mainWindow->startTicking();
 
-    mainWindow->calculateChecksum(property("AUTO_ADD").toString());
+    mainWindow->openEntry(property("AUTO_ADD").toString());
 }

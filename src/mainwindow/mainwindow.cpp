@@ -302,6 +302,14 @@ void MainWindow::showFailure(const QString &error)
     emit calculationEnded();
 }
 
+void MainWindow::openEntry(const QString &path)
+{
+    if (!path.isEmpty() && platform::isFolder(nativetext::toNative(path)))
+        CreateListWindow::openFiles({path}, this);
+    else
+        calculateChecksum(path);
+}
+
 void MainWindow::compareFiles(const QString &first, const QString &second)
 {
     calculation.cancel();

@@ -33,6 +33,9 @@ public:
     // empty path only compares the two fields. The path is native text (nativetext.h); it
     // is classified here, once: a list opens in a window of its own, a stream is not read.
     void calculateChecksum(const QString &path);
+    // What the program was started with: a folder opens the Create Checksum List window
+    // over this one, anything else is calculated.
+    void openEntry(const QString &path);
     // Compares two files (native text) by their checksums with the algorithm chosen, both
     // read at once; files of different sizes differ without being read.
     void compareFiles(const QString &first, const QString &second);

@@ -143,6 +143,7 @@ private slots:
     void drops();
     void comparesTwoDroppedFiles_data();
     void comparesTwoDroppedFiles();
+    void folderToOpenMakesAList();
     void namesThatAreNotUtf8_data();
     void namesThatAreNotUtf8();
     void statusTipReplacesVerdict();
@@ -549,6 +550,24 @@ void TestMainWindow::comparesTwoDroppedFiles()
     const QString expected = child<QLineEdit>(window.get(), "lineEditCheckSumIn")->text();
     QCOMPARE(generated, read ? md5Of("abc") : QString());
     QCOMPARE(expected, read ? md5Of(content) : QString());
+}
+
+void TestMainWindow::folderToOpenMakesAList()
+{
+    window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->openEntry(dir.path());
+    CreateListWindow *created = window->findChild<CreateListWindow *>();
+    QVERIFY(created);
+    QVERIFY(!window->isCalculating());
+    QTRY_VERIFY(!created->isCollecting());
+    QCOMPARE(QFileInfo(created->targetPath()).path(), dir.path());
+    created->close();
+    // A file is calculated as before.
+    window->openEntry(abcPath);
+    QVERIFY(calculated());
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), md5Of("abc"));
 }
 
 void TestMainWindow::namesThatAreNotUtf8_data()
