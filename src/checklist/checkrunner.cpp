@@ -137,6 +137,10 @@ void ListCheck::emitFront()
     const Pending item = std::move(pending.front());
     pending.pop_front();
     FileOutcome outcome;
+    // What is known goes out before a wait for another thread or for standard input.
+    if (readsStandardInput(item.line)
+        || (item.line.kind == ListLine::Kind::Entry && verifier->frontBeingRead()))
+        output.flushLines();
     if (readsStandardInput(item.line)) {
         static const std::atomic<bool> neverCancelled{false};
         outcome = hashStream(item.line.entry.algorithm, standardInput(), neverCancelled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     // a line break.
     void printName(std::string_view name);
     void print(std::string_view text);
+    // Writes the lines gathered so far; for a caller about to wait, so that a reader of a
+    // pipe sees what is known.
+    void flushLines();
 
     // The exit status once all is written: 1 when standard output could not be written
     // (a verdict that never reached its reader is no success), else status.
@@ -30,6 +34,14 @@ public:
 
     std::FILE *const out;
     std::FILE *const err;
+
+private:
+    // Into a pipe lines are gathered and written together, as many whole lines as one
+    // write keeps whole (0: each goes to the stream as it comes).
+    const std::size_t gatherUpTo;
+    std::string lines;
+    // The length of the whole lines at the start of lines.
+    std::size_t whole = 0;
 };
 
 } // namespace checklist

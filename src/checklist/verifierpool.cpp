@@ -251,6 +251,11 @@ bool OrderedVerifier::frontReady() const
     return pending() > 0 && ring[taken % ringSize].done.load(std::memory_order_acquire);
 }
 
+bool OrderedVerifier::frontBeingRead() const
+{
+    return pending() > 0 && !frontReady() && claimed.load() > taken;
+}
+
 FileOutcome OrderedVerifier::takeFront()
 {
     publish(!frontReady());

@@ -108,6 +108,9 @@ public:
 
     // True when the oldest file still pending is done, so that takeFront will not wait.
     bool frontReady() const;
+    // True when a worker is reading the oldest file still pending, so that takeFront
+    // waits for it (else it is done, or takeFront reads it on the caller's thread).
+    bool frontBeingRead() const;
 
     // Call only while pending() < capacity().
     void push(int algorithm, const std::string &path);

@@ -64,6 +64,11 @@ bool occupyClosedStandardInput();
 // well, a terminal), each of its lines goes out whole in one write from here on. Call
 // before anything is written to it.
 void writeWholeLinesUnlessFile(std::FILE *stream);
+// The most bytes one write to stream keeps whole, so that several lines may go out
+// together uncut, where stream leads to a pipe or a device that is no terminal (PIPE_BUF);
+// 0 for a regular file, a terminal (a person reads line by line), and where the system
+// promises nothing.
+std::size_t wholeWriteSize(std::FILE *stream);
 
 // The size in bytes of the regular file at path; -1 for anything else or nothing.
 long long regularFileSize(const std::string &path);

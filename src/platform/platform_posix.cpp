@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -315,6 +316,15 @@ void writeWholeLinesUnlessFile(std::FILE *stream)
     // Room for the longest line the list mode writes: a name of a 16 KiB list line with
     // every byte escaped, and the verdict after it.
     std::setvbuf(stream, nullptr, _IOLBF, 64 * 1024);
+}
+
+std::size_t wholeWriteSize(std::FILE *stream)
+{
+    struct stat status;
+    const int descriptor = ::fileno(stream);
+    if (::fstat(descriptor, &status) != 0 || S_ISREG(status.st_mode) || ::isatty(descriptor))
+        return 0;
+    return PIPE_BUF;
 }
 
 long long regularFileSize(const std::string &path)

@@ -283,6 +283,12 @@ void writeWholeLinesUnlessFile(std::FILE *stream)
     std::setvbuf(stream, nullptr, _IOLBF, 64 * 1024);
 }
 
+std::size_t wholeWriteSize(std::FILE *)
+{
+    // A pipe here promises no write of several lines whole.
+    return 0;
+}
+
 long long regularFileSize(const std::string &path)
 {
     struct _stat64 status;

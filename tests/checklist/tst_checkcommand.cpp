@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -54,6 +56,7 @@ private slots:
     void leavesNoSettingsBehind();
     void lastGapsToCoreutils_data();
     void lastGapsToCoreutils();
+    void wholeLinesPerWrite_data();
     void wholeLinesPerWrite();
     void optionsAsCoreutils_data();
     void optionsAsCoreutils();
@@ -862,11 +865,21 @@ void TestCheckCommand::lastGapsToCoreutils()
     QCOMPARE(actual.status, expected.status);
 }
 
+void TestCheckCommand::wholeLinesPerWrite_data()
+{
+    QTest::addColumn<QByteArray>("jobs");
+    QTest::newRow("four workers") << QByteArray("--jobs=4");
+    QTest::newRow("one worker") << QByteArray("--jobs=1");
+}
+
 // Where standard output is not a file (a pipe shared by processes that xargs -P runs, a
-// terminal) every write carries whole lines, so that lines of two writers never mix. A
-// packet socket keeps the boundaries of the writes for the test to see.
+// terminal) every write carries whole lines, so that lines of two writers never mix, and
+// at most PIPE_BUF bytes, the most a pipe keeps whole; several lines may share one, and
+// do when the program never waits for a worker. A packet socket keeps the boundaries of
+// the writes for the test to see.
 void TestCheckCommand::wholeLinesPerWrite()
 {
+    QFETCH(QByteArray, jobs);
     QVERIFY(QDir(work).mkpath(QStringLiteral("many")));
     QByteArray list;
     for (int i = 0; i < 400; ++i) {
@@ -889,7 +902,6 @@ void TestCheckCommand::wholeLinesPerWrite()
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const QByteArray program = KSV_PATH;
     const QByteArray listPath = QFile::encodeName(work + QStringLiteral("/many.md5"));
-    const QByteArray jobs = "--jobs=4";
     char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("--check"),
                     const_cast<char *>(jobs.constData()), const_cast<char *>(listPath.constData()),
                     nullptr};
@@ -901,6 +913,8 @@ void TestCheckCommand::wholeLinesPerWrite()
 
     QByteArray output;
     QByteArrayList cut;
+    int writes = 0;
+    qsizetype largest = 0;
     char packet[65536];
     for (;;) {
         const ssize_t n = ::recv(sockets[0], packet, sizeof packet, 0);
@@ -910,11 +924,16 @@ void TestCheckCommand::wholeLinesPerWrite()
         if (!written.endsWith('\n'))
             cut << written;
         output += written;
+        ++writes;
+        largest = qMax(largest, written.size());
     }
     ::close(sockets[0]);
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY2(cut.isEmpty(), cut.value(0).right(80).constData());
+    QVERIFY2(largest <= PIPE_BUF, QByteArray::number(largest).constData());
+    if (jobs == "--jobs=1")
+        QVERIFY2(writes < 40, QByteArray::number(writes).constData());
     QCOMPARE(output.count('\n'), 400);
     const Result expected = run(QStringLiteral("md5sum"), {QStringLiteral("-c"), QStringLiteral("many.md5")});
     QCOMPARE(output, expected.out);
