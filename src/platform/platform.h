@@ -110,7 +110,7 @@ bool isOnRotationalDisk(const std::string &path);
 // True when the first block of the regular file at path is in the system's page cache, so
 // that reading it waits for no disk (and for an empty file); false when it is not, for
 // anything but a regular file, and where the system cannot tell. Never waits for a FIFO's
-// writer. Asking may start reading that block in the background.
+// writer, and reads nothing of the file.
 bool isFileStartCached(const std::string &path);
 // Whether reading a file with several threads at once costs no seeks: false where it lies
 // on a rotational disk and its start is not in the page cache (as the two calls above

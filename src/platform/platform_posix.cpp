@@ -25,8 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <sys/mman.h>
 #include <sys/sysmacros.h>
-#include <sys/uio.h>
 #endif
 
 extern char **environ;
@@ -466,21 +466,30 @@ std::string configFolder()
 
 bool isFileStartCached(const std::string &path)
 {
-#if defined(__linux__) && defined(RWF_NOWAIT)
+#if defined(__linux__)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat status;
-    bool cached = false;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // One byte tells for the whole first page. A read that would wait fails with
-        // EAGAIN (and starts that page's read); a file system that cannot tell fails with
-        // EOPNOTSUPP.
-        char byte;
-        struct iovec piece = {&byte, 1};
-        cached = ::preadv2(fd, &piece, 1, 0, RWF_NOWAIT) >= 0;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
     }
+    if (status.st_size == 0) {
+        ::close(fd);
+        return true;
+    }
+    // mincore reads the kernel's record of a mapping without reading the file. A read with
+    // RWF_NOWAIT would not do: it starts reading a page that is missing, and a fast virtual
+    // disk delivers it before the read gives up.
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    void *map = ::mmap(nullptr, page, PROT_READ, MAP_SHARED, fd, 0);
     ::close(fd);
+    if (map == MAP_FAILED)
+        return false;
+    unsigned char resident = 0;
+    const bool cached = ::mincore(map, page, &resident) == 0 && (resident & 1);
+    ::munmap(map, page);
     return cached;
 #else
     (void)path;

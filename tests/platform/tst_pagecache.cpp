@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// platform::isFileStartCached against the kernel's own record of the first page, which
-// mincore reads from a mapping of it.
+// platform::isFileStartCached on files just written, just dropped from the cache and of
+// other kinds; mincore on a mapping of the file tells the test whether the drop happened.
 namespace {
 
 enum class Kind { Written, Empty, Dropped, Link, Missing, Folder, Fifo };
