@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Převzít kontrolní součet ze schránky</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klíče</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Kontaktujte nás prosím na adrese: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Ověřuje se podpis…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Důvěřovat klíči</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Podpisy seznamů kontrolních součtů a souborů platí, jen když je vytvořil jeden z těchto klíčů.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Otisk</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Odkud</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Přidat…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Přidáno vámi</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Přestat důvěřovat tomuto klíči?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Tyto klíče byly přidány společně a odeberou se společně:
+
+%1
+
+Přestat jim důvěřovat?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Odebrat klíč</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Prüfsumme aus der Zwischenablage übernehmen</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Bitte kontaktieren Sie uns unter: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Signatur wird geprüft…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Einem Schlüssel vertrauen</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Signaturen von Prüfsummenlisten und Dateien zählen nur, wenn einer dieser Schlüssel sie erstellt hat.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Fingerabdruck</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Von Ihnen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Diesem Schlüssel nicht mehr vertrauen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Diese Schlüssel wurden zusammen hinzugefügt und werden zusammen entfernt:
+
+%1
+
+Ihnen nicht mehr vertrauen?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Einen Schlüssel entfernen</translation>
     </message>
 </context>
 <context>

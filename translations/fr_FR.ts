@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Prendre une somme de contrôle dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Contactez-nous à l&apos;adresse&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Vérification de la signature…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Faire confiance à une clé</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Les signatures des listes de sommes et des fichiers ne comptent que si l&apos;une de ces clés les a faites.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Empreinte</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Ajoutée par vous</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Ne plus faire confiance à cette clé ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Ces clés ont été ajoutées ensemble et sont retirées ensemble :
+
+%1
+
+Ne plus leur faire confiance ?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Retirer une clé</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Prendi un checksum dagli appunti</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chiavi</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Contattaci all&apos;indirizzo: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Verifica della firma…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Fidarsi di una chiave</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Le firme di elenchi di checksum e di file contano solo se fatte da una di queste chiavi.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impronta</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Provenienza</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Aggiunta da te</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Smettere di fidarsi di questa chiave?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Queste chiavi sono state aggiunte insieme e vengono rimosse insieme:
+
+%1
+
+Smettere di fidarsi di loro?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Rimuovi una chiave</translation>
     </message>
 </context>
 <context>

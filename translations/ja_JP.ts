@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>クリップボードからチェックサムを取得する</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>鍵</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>お問い合わせ先: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>署名を確認中…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>鍵を信頼</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>チェックサムリストとファイルの署名は、これらの鍵のいずれかによるものだけが有効です。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>フィンガープリント</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>入手元</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>追加…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>自分で追加</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>この鍵の信頼をやめますか?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>これらの鍵は一緒に追加されたため、一緒に削除されます:
+
+%1
+
+信頼をやめますか?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>鍵を削除</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Een controlesom van het klembord overnemen</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Sleutels</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Neem contact met ons op via: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Handtekening wordt gecontroleerd…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Een sleutel vertrouwen</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Handtekeningen van checksumlijsten en bestanden tellen alleen als een van deze sleutels ze heeft gezet.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Vingerafdruk</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Herkomst</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Toevoegen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Door u toegevoegd</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Deze sleutel niet langer vertrouwen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Deze sleutels zijn samen toegevoegd en worden samen verwijderd:
+
+%1
+
+Ze niet langer vertrouwen?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Een sleutel verwijderen</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Pobierz sumę kontrolną ze schowka</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klucze</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Skontaktuj się z nami pod adresem: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Sprawdzanie podpisu…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Zaufaj kluczowi</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Podpisy list sum kontrolnych i plików liczą się tylko wtedy, gdy złożył je jeden z tych kluczy.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Odcisk</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Dodaj…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Dodany przez ciebie</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Przestać ufać temu kluczowi?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Te klucze dodano razem i razem zostaną usunięte:
+
+%1
+
+Przestać im ufać?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Usuń klucz</translation>
     </message>
 </context>
 <context>

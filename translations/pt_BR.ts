@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Obter um checksum da área de transferência</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Chaves</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Entre em contato conosco pelo endereço: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Verificando a assinatura…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Confiar em uma chave</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Assinaturas de listas de checksums e de arquivos só contam quando feitas por uma destas chaves.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impressão digital</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Adicionar…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Adicionada por você</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Deixar de confiar nesta chave?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Estas chaves foram adicionadas juntas e são removidas juntas:
+
+%1
+
+Deixar de confiar nelas?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Remover uma chave</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Брать контрольную сумму из буфера обмена</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключи</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Свяжитесь с нами по адресу: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Проверка подписи…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Доверять ключу</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Подписи списков контрольных сумм и файлов учитываются, только если их создал один из этих ключей.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Отпечаток</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Добавить…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Добавлен вами</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Перестать доверять этому ключу?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Эти ключи были добавлены вместе и удаляются вместе:
+
+%1
+
+Перестать им доверять?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Удалить ключ</translation>
     </message>
 </context>
 <context>

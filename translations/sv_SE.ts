@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Hämta en kontrollsumma från urklipp</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Nycklar</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Kontakta oss på: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>Signaturen kontrolleras…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Lita på en nyckel</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Signaturer på kontrollsummelistor och filer räknas bara när en av de här nycklarna har gjort dem.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Fingeravtryck</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Lägg till…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Tillagd av dig</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Sluta lita på den här nyckeln?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>De här nycklarna lades till tillsammans och tas bort tillsammans:
+
+%1
+
+Sluta lita på dem?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Ta bort en nyckel</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Take a checksum from the clipboard</source>
         <translation>Sağlama toplamını panodan al</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Anahtarlar</translation>
+    </message>
 </context>
 <context>
     <name>DialogStart</name>
@@ -340,6 +344,13 @@
     <message>
         <source>Please contact us at: </source>
         <translation>Lütfen bizimle şu adresten iletişime geçin: </translation>
+    </message>
+</context>
+<context>
+    <name>FileSignatureStatus</name>
+    <message>
+        <source>Checking the signature…</source>
+        <translation>İmza denetleniyor…</translation>
     </message>
 </context>
 <context>
@@ -387,6 +398,61 @@
     <message>
         <source>Trust a key</source>
         <translation>Bir anahtara güven</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Signatures of checksum lists and files count only when made by one of these keys.</source>
+        <translation>Sağlama listelerinin ve dosyaların imzaları yalnızca bu anahtarlardan biriyle atılmışsa geçerlidir.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Parmak izi</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Ekle…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>Sizin eklediğiniz</translation>
+    </message>
+    <message>
+        <source>Stop trusting this key?
+
+%1</source>
+        <translation>Bu anahtara güvenmeyi bırakmak istiyor musunuz?
+
+%1</translation>
+    </message>
+    <message>
+        <source>These keys were added together and are removed together:
+
+%1
+
+Stop trusting them?</source>
+        <translation>Bu anahtarlar birlikte eklendi ve birlikte kaldırılır:
+
+%1
+
+Onlara güvenmeyi bırakmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Remove a key</source>
+        <translation>Bir anahtarı kaldır</translation>
     </message>
 </context>
 <context>

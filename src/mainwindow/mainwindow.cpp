@@ -8,6 +8,7 @@
 #include "configstore.h"
 #include "createlistwindow.h"
 #include "dialogoptions.h"
+#include "filesignaturestatus.h"
 #include "hashalgorithm.h"
 #include "listrecognition.h"
 #include "nativetext.h"
@@ -133,6 +134,9 @@ void MainWindow::createProgressPanel()
     // A normal status bar item: a status tip covers it for a moment, as it covers messages.
     statusBar()->addWidget(progressPanel, 1);
     progressPanel->hide();
+    signatureStatus = new FileSignatureStatus(statusBar());
+    signatureStatus->setObjectName(QStringLiteral("signatureStatus"));
+    statusBar()->addPermanentWidget(signatureStatus);
     connect(cancelButton, &QToolButton::clicked, this, &MainWindow::cancelCalculation);
 
     cancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -218,6 +222,8 @@ void MainWindow::startCalculation(const QString &path)
 
     // Opening a FIFO without a writer would hold the worker for good, and a character
     // device such as /dev/zero never ends. Block devices are stored data and are read.
+    if (anotherFile || keptPathIsStream)
+        signatureStatus->check(keptPathIsStream ? QString() : path);
     if (keptPathIsStream) {
         endCalculation();
         statusBar()->showMessage(tr("Not a regular file"));

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QTimer>
 
+class FileSignatureStatus;
 class QLabel;
 class QProgressBar;
 class QShortcut;
@@ -164,4 +165,6 @@ private:
     QProgressBar *progressBar = nullptr;
     QToolButton *cancelButton = nullptr;
     QShortcut *cancelShortcut = nullptr;
+    // The file's own signature, beside the verdict.
+    FileSignatureStatus *signatureStatus = nullptr;
 };
