@@ -64,6 +64,28 @@ QStringView lineAround(const QString &text, const Run &run)
     return QStringView(text).mid(lineStart, lineEnd - lineStart);
 }
 
+// The first word of a line for which found is true, "*" (coreutils' binary mode) taken off
+// its front; an empty view for none.
+template <typename Found>
+QStringView findWord(QStringView line, Found found)
+{
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isSeparator(line[i]))
+            ++i;
+        qsizetype end = i;
+        while (end < line.size() && !isSeparator(line[end]))
+            ++end;
+        QStringView word = line.mid(i, end - i);
+        if (word.startsWith(QLatin1Char('*')))
+            word = word.mid(1);
+        if (!word.isEmpty() && found(word))
+            return word;
+        i = end;
+    }
+    return {};
+}
+
 // The name on a list's line: as the list forms write it, else its first word that is
 // neither the checksum nor an algorithm's tag ("name: HEX").
 QString nameOnLine(QStringView line, QStringView checksum)
@@ -71,49 +93,27 @@ QString nameOnLine(QStringView line, QStringView checksum)
     checklist::ChecksumLineParser parser;
     if (const auto entry = parser.parse(line.toUtf8().toStdString()))
         return QString::fromStdString(entry->name);
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isSeparator(line[i]))
-            ++i;
-        qsizetype end = i;
-        while (end < line.size() && !isSeparator(line[end]))
-            ++end;
-        QStringView word = line.mid(i, end - i);
-        if (word.startsWith(QLatin1Char('*')))
-            word = word.mid(1);
-        const bool isTag = std::any_of(
-            std::begin(Algorithms), std::end(Algorithms), [&word](const AlgorithmInfo &info) {
-                return word.compare(QLatin1String(info.tag.data(), qsizetype(info.tag.size())),
-                                    Qt::CaseInsensitive)
-                    == 0;
-            });
-        if (!word.isEmpty() && word != checksum && !isTag)
-            return word.toString();
-        i = end;
-    }
-    return line.trimmed().toString();
+    const QStringView name = findWord(line, [checksum](QStringView word) {
+        return word != checksum
+            && std::none_of(std::begin(Algorithms), std::end(Algorithms),
+                            [&word](const AlgorithmInfo &info) {
+                                return word.compare(QLatin1String(info.tag.data(),
+                                                                  qsizetype(info.tag.size())),
+                                                    Qt::CaseInsensitive)
+                                    == 0;
+                            });
+    });
+    return name.isEmpty() ? line.trimmed().toString() : name.toString();
 }
 
 bool lineNames(QStringView line, QStringView fileName)
 {
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isSeparator(line[i]))
-            ++i;
-        qsizetype end = i;
-        while (end < line.size() && !isSeparator(line[end]))
-            ++end;
-        QStringView word = line.mid(i, end - i);
-        // "*" marks binary mode in coreutils' lists; the name may come with its folder.
-        if (word.startsWith(QLatin1Char('*')))
-            word = word.mid(1);
-        const qsizetype slash = std::max(word.lastIndexOf(QLatin1Char('/')),
-                                         word.lastIndexOf(QLatin1Char('\\')));
-        if (word.mid(slash + 1) == fileName)
-            return true;
-        i = end;
-    }
-    return false;
+    // The name may come with its folder.
+    return !findWord(line, [fileName](QStringView word) {
+                const qsizetype slash = std::max(word.lastIndexOf(QLatin1Char('/')),
+                                                 word.lastIndexOf(QLatin1Char('\\')));
+                return word.mid(slash + 1) == fileName;
+            }).isEmpty();
 }
 
 } // namespace

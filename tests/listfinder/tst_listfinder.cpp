@@ -21,8 +21,6 @@
 using listfinder::Finding;
 using listfixtures::Fixture;
 
-Q_DECLARE_METATYPE(Fixture)
-
 class TestListFinder : public QObject
 {
     Q_OBJECT
@@ -117,27 +115,22 @@ void TestListFinder::entryNames()
 
 void TestListFinder::findsBesideTheFile_data()
 {
-    QTest::addColumn<Fixture>("fixture");
-    for (const Fixture &fixture : listfixtures::fixtures())
-        QTest::newRow(fixture.row) << fixture;
+    listfixtures::addRows();
 }
 
 void TestListFinder::findsBesideTheFile()
 {
     QFETCH(Fixture, fixture);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto removeNames = qScopeGuard(
-        [&] { listfixtures::removeNativeNames(fixture, dir.path()); });
-    QVERIFY(listfixtures::layOut(fixture, dir.path()));
-    const std::string path = (QFile::encodeName(dir.path()) + '/' + fixture.fileName).toStdString();
+    const listfixtures::LaidOut laid(fixture);
+    QVERIFY(laid.isValid());
+    const std::string path = laid.filePath().toStdString();
 
     // On a thread of its own, so that a finder that waits on the FIFO fails the test
     // rather than holding it.
     std::future<Finding> running = std::async(std::launch::async,
                                               [&path] { return listfinder::findBeside(path); });
     if (running.wait_for(std::chrono::milliseconds(timeLimit(5000))) != std::future_status::ready) {
-        const int writer = ::open(QFile::encodeName(dir.filePath(QStringLiteral("SHA256SUMS"))),
+        const int writer = ::open(QFile::encodeName(laid.folder() + QStringLiteral("/SHA256SUMS")),
                                   O_WRONLY | O_NONBLOCK);
         running.wait();
         if (writer >= 0)

@@ -12,8 +12,6 @@
 
 using listfixtures::Fixture;
 
-Q_DECLARE_METATYPE(Fixture)
-
 // `ksv --verify` as a script runs it, on the folders the finder is tested with.
 class TestVerifyCommand : public QObject
 {
@@ -65,19 +63,14 @@ TestVerifyCommand::Result TestVerifyCommand::run(const QString &folder,
 
 void TestVerifyCommand::oneFile_data()
 {
-    QTest::addColumn<Fixture>("fixture");
-    for (const Fixture &fixture : listfixtures::fixtures())
-        QTest::newRow(fixture.row) << fixture;
+    listfixtures::addRows();
 }
 
 void TestVerifyCommand::oneFile()
 {
     QFETCH(Fixture, fixture);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const auto removeNames = qScopeGuard(
-        [&] { listfixtures::removeNativeNames(fixture, dir.path()); });
-    QVERIFY(listfixtures::layOut(fixture, dir.path()));
+    const listfixtures::LaidOut laid(fixture);
+    QVERIFY(laid.isValid());
 
     QByteArray line = fixture.fileName + ": ";
     int status = 1;
@@ -95,13 +88,13 @@ void TestVerifyCommand::oneFile()
         line += "the checksum lists beside this file disagree";
         break;
     }
-    const Result result = run(dir.path(), {"--verify", fixture.fileName});
+    const Result result = run(laid.folder(), {"--verify", fixture.fileName});
     QCOMPARE(result.out, line + '\n');
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, status);
 
     // Named with its folder, the file finds the same list.
-    const QByteArray path = QFile::encodeName(dir.path()) + '/' + fixture.fileName;
+    const QByteArray path = laid.filePath();
     const Result absolute = run(QDir::tempPath(), {"--verify", path});
     QCOMPARE(absolute.out, path + line.mid(fixture.fileName.size()) + '\n');
     QCOMPARE(absolute.status, status);

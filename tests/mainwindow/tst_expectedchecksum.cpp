@@ -25,8 +25,6 @@
 
 using listfixtures::Fixture;
 
-Q_DECLARE_METATYPE(Fixture)
-
 namespace {
 
 enum Picture { NoPicture, Tick, Prohibition };
@@ -143,13 +141,7 @@ void TestExpectedChecksum::dropFile(const QByteArray &path)
 {
     QMimeData data;
     data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
-    QGroupBox *group = child<QGroupBox>(window.get(), "groupBox");
-    const QPoint where = group->rect().center();
-    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(group, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(group, &drop);
+    QVERIFY(dropOnto(child<QGroupBox>(window.get(), "groupBox"), &data));
 }
 
 void TestExpectedChecksum::checkStatus(const QString &message, const QString &style, Picture picture)
@@ -168,23 +160,18 @@ void TestExpectedChecksum::checkStatus(const QString &message, const QString &st
 
 void TestExpectedChecksum::listBesideTheDroppedFile_data()
 {
-    QTest::addColumn<Fixture>("fixture");
-    for (const Fixture &fixture : listfixtures::fixtures())
-        QTest::newRow(fixture.row) << fixture;
+    listfixtures::addRows();
 }
 
 void TestExpectedChecksum::listBesideTheDroppedFile()
 {
     QFETCH(Fixture, fixture);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const auto removeNames = qScopeGuard(
-        [&] { listfixtures::removeNativeNames(fixture, folder.path()); });
-    QVERIFY(listfixtures::layOut(fixture, folder.path()));
+    const listfixtures::LaidOut laid(fixture);
+    QVERIFY(laid.isValid());
     QVERIFY(showActive());
 
     // No typing: the drop alone brings the verdict.
-    dropFile(QFile::encodeName(folder.path()) + '/' + fixture.fileName);
+    dropFile(laid.filePath());
     QVERIFY(settled());
 
     QLineEdit *field = expectedField();

@@ -620,13 +620,7 @@ void TestMainWindow::namesThatAreNotUtf8()
         // As a file manager writes it: each byte that is not plain ASCII percent-encoded.
         data.setData(QStringLiteral("text/uri-list"),
                      "file://" + native.toPercentEncoding("/") + "\r\n");
-        QGroupBox *group = child<QGroupBox>(window.get(), "groupBox");
-        const QPoint where = group->rect().center();
-        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(group, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(group, &drop);
+        QVERIFY(dropOnto(child<QGroupBox>(window.get(), "groupBox"), &data));
     } else {
         window->calculateChecksum(path);
     }

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +25,8 @@ QByteArray expand(QByteArray text)
     text.replace("{sha256}", checksumOf(HashAlgorithm::Sha256));
     text.replace("{sha512}", checksumOf(HashAlgorithm::Sha512));
     text.replace("{blake2b}", checksumOf(HashAlgorithm::Blake2b));
-    text.replace("{wrong256}", QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex());
+    text.replace("{wrong256}",
+                 QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex());
     return text;
 }
 
@@ -140,12 +142,31 @@ QList<Fixture> fixtures()
     // clang-format on
 }
 
-void removeNativeNames(const Fixture &fixture, const QString &folder)
+void addRows()
 {
-    const QByteArray base = QFile::encodeName(folder) + '/';
+    QTest::addColumn<Fixture>("fixture");
+    for (const Fixture &fixture : fixtures())
+        QTest::newRow(fixture.row) << fixture;
+}
+
+LaidOut::LaidOut(const Fixture &laid)
+    : fixture(laid)
+    , ok(dir.isValid() && layOut(fixture, dir.path()))
+{
+}
+
+LaidOut::~LaidOut()
+{
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    const QByteArray base = QFile::encodeName(dir.path()) + '/';
     ::unlink((base + fixture.fileName).constData());
     for (const auto &list : fixture.lists)
         ::unlink((base + list.first).constData());
+}
+
+QByteArray LaidOut::filePath() const
+{
+    return QFile::encodeName(dir.path()) + '/' + fixture.fileName;
 }
 
 bool layOut(const Fixture &fixture, const QString &folder)

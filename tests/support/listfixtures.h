@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -50,9 +52,30 @@ struct Fixture
 
 QList<Fixture> fixtures();
 
+// The fixtures as the rows of a _data() function, in the column "fixture".
+void addRows();
+
+// A fixture laid out in a folder of its own, which goes with it.
+class LaidOut
+{
+public:
+    explicit LaidOut(const Fixture &fixture);
+    ~LaidOut();
+
+    bool isValid() const { return ok; }
+    QString folder() const { return dir.path(); }
+    // The download's path, by its bytes.
+    QByteArray filePath() const;
+
+private:
+    const Fixture fixture;
+    QTemporaryDir dir;
+    bool ok = false;
+};
+
 // Writes the download and its lists into folder, named by their bytes; false on failure.
 [[nodiscard]] bool layOut(const Fixture &fixture, const QString &folder);
-// Removes the files whose names QTemporaryDir cannot remove: those that are not UTF-8.
-void removeNativeNames(const Fixture &fixture, const QString &folder);
 
 } // namespace listfixtures
+
+Q_DECLARE_METATYPE(listfixtures::Fixture)

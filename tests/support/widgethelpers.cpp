@@ -1,6 +1,7 @@
 #include "widgethelpers.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QWidget>
 
 QStringList closeLeftOverWindows()
@@ -17,4 +18,16 @@ QStringList closeLeftOverWindows()
         window->close();
     }
     return names;
+}
+
+bool dropOnto(QWidget *target, QMimeData *data)
+{
+    const QPoint where = target->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(where), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QMimeData;
+class QWidget;
+
 // The descendant of parent of type T with the given object name. A missing one ends the
 // test run with its name, rather than with a null pointer further on.
 template <typename T>
@@ -21,3 +24,7 @@ T *child(const QObject *parent, const char *name)
 // open and the next test starts without it:
 //     QCOMPARE(closeLeftOverWindows(), QStringList());
 QStringList closeLeftOverWindows();
+
+// Drags data into the middle of target and drops it there, as a file manager does; true
+// when target took both the drag and the drop.
+[[nodiscard]] bool dropOnto(QWidget *target, QMimeData *data);
