@@ -52,7 +52,7 @@ int checksumThreads()
     char *end = nullptr;
     const long requested = value ? std::strtol(value, &end, 10) : 0;
     if (value && *value && end && !*end && requested > 0)
-        return int(std::min(requested, 1024L));
+        return int(std::min(requested, 256L));
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 

@@ -25,8 +25,9 @@ using ChecksumRead = std::function<long long(char *buffer, long long size)>;
 // once: the number read, 0 at the end, negative on failure.
 using ChecksumReadAt = std::function<long long(char *buffer, long long size, long long offset)>;
 
-// Names how many threads one checksum may read and hash with: a positive number; unset,
-// or anything else, for as many as the processor runs at once.
+// Names how many threads one checksum may read and hash with: a positive number, at most
+// 256 counting (each holds a buffer of 256 KiB); unset, or anything else, for as many as
+// the processor runs at once.
 constexpr const char ThreadsVariable[] = "KESTRUNE_THREADS";
 int checksumThreads();
 
