@@ -407,14 +407,6 @@
         <translation>Podpisy seznamů kontrolních součtů a souborů platí, jen když je vytvořil jeden z těchto klíčů.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Otisk</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Odkud</translation>
     </message>
@@ -453,6 +445,10 @@ Přestat jim důvěřovat?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Odebrat klíč</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klíč</translation>
     </message>
 </context>
 <context>

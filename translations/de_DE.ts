@@ -407,14 +407,6 @@
         <translation>Signaturen von Prüfsummenlisten und Dateien zählen nur, wenn einer dieser Schlüssel sie erstellt hat.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Fingerabdruck</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Herkunft</translation>
     </message>
@@ -453,6 +445,10 @@ Ihnen nicht mehr vertrauen?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Einen Schlüssel entfernen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
     </message>
 </context>
 <context>

@@ -407,14 +407,6 @@
         <translation>Las firmas de listas de sumas y de archivos solo cuentan si las hizo una de estas claves.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Huella</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Origen</translation>
     </message>
@@ -453,6 +445,10 @@ Stop trusting them?</source>
     <message>
         <source>Remove a key</source>
         <translation>Quitar una clave</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
     </message>
 </context>
 <context>

@@ -407,14 +407,6 @@
         <translation>Les signatures des listes de sommes et des fichiers ne comptent que si l&apos;une de ces clés les a faites.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Empreinte</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Provenance</translation>
     </message>
@@ -453,6 +445,10 @@ Ne plus leur faire confiance ?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Retirer une clé</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
     </message>
 </context>
 <context>

@@ -407,14 +407,6 @@
         <translation>Le firme di elenchi di checksum e di file contano solo se fatte da una di queste chiavi.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Impronta</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Provenienza</translation>
     </message>
@@ -453,6 +445,10 @@ Smettere di fidarsi di loro?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Rimuovi una chiave</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
     </message>
 </context>
 <context>

@@ -407,14 +407,6 @@
         <translation>チェックサムリストとファイルの署名は、これらの鍵のいずれかによるものだけが有効です。</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>フィンガープリント</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>入手元</translation>
     </message>
@@ -453,6 +445,10 @@ Stop trusting them?</source>
     <message>
         <source>Remove a key</source>
         <translation>鍵を削除</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>鍵</translation>
     </message>
 </context>
 <context>

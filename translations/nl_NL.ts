@@ -407,14 +407,6 @@
         <translation>Handtekeningen van checksumlijsten en bestanden tellen alleen als een van deze sleutels ze heeft gezet.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Vingerafdruk</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Herkomst</translation>
     </message>
@@ -453,6 +445,10 @@ Ze niet langer vertrouwen?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Een sleutel verwijderen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
     </message>
 </context>
 <context>

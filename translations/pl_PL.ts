@@ -407,14 +407,6 @@
         <translation>Podpisy list sum kontrolnych i plików liczą się tylko wtedy, gdy złożył je jeden z tych kluczy.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Odcisk</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Źródło</translation>
     </message>
@@ -453,6 +445,10 @@ Przestać im ufać?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Usuń klucz</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
     </message>
 </context>
 <context>

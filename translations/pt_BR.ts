@@ -407,14 +407,6 @@
         <translation>Assinaturas de listas de checksums e de arquivos só contam quando feitas por uma destas chaves.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Impressão digital</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Origem</translation>
     </message>
@@ -453,6 +445,10 @@ Deixar de confiar nelas?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Remover uma chave</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chave</translation>
     </message>
 </context>
 <context>

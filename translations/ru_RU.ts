@@ -407,14 +407,6 @@
         <translation>Подписи списков контрольных сумм и файлов учитываются, только если их создал один из этих ключей.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Отпечаток</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Источник</translation>
     </message>
@@ -453,6 +445,10 @@ Stop trusting them?</source>
     <message>
         <source>Remove a key</source>
         <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
     </message>
 </context>
 <context>

@@ -407,14 +407,6 @@
         <translation>Signaturer på kontrollsummelistor och filer räknas bara när en av de här nycklarna har gjort dem.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Namn</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Fingeravtryck</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Källa</translation>
     </message>
@@ -453,6 +445,10 @@ Sluta lita på dem?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Ta bort en nyckel</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Nyckel</translation>
     </message>
 </context>
 <context>

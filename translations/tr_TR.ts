@@ -407,14 +407,6 @@
         <translation>Sağlama listelerinin ve dosyaların imzaları yalnızca bu anahtarlardan biriyle atılmışsa geçerlidir.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>Fingerprint</source>
-        <translation>Parmak izi</translation>
-    </message>
-    <message>
         <source>From</source>
         <translation>Kaynak</translation>
     </message>
@@ -453,6 +445,10 @@ Onlara güvenmeyi bırakmak istiyor musunuz?</translation>
     <message>
         <source>Remove a key</source>
         <translation>Bir anahtarı kaldır</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
     </message>
 </context>
 <context>

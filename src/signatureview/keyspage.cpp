@@ -28,6 +28,7 @@ KeysPage::KeysPage(QWidget *parent)
     ui->treeKeys->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->treeKeys->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->treeKeys->header()->setStretchLastSection(false);
+    ui->treeKeys->setTextElideMode(Qt::ElideMiddle);
     connect(ui->treeKeys, &QTreeWidget::itemSelectionChanged, this, &KeysPage::updateButtons);
     reload();
 }
@@ -45,12 +46,15 @@ void KeysPage::reload()
         const QString keyring = nativetext::fromNative(trusted.keyring);
         const bool own = QDir::cleanPath(QFileInfo(keyring).absolutePath()) == ownFolder;
         auto *item = new QTreeWidgetItem(ui->treeKeys);
-        item->setText(0, trusted.key.userIds.empty()
-                             ? QString()
-                             : QString::fromStdString(trusted.key.userIds.front()));
-        item->setText(1, SignatureText::fingerprintText(trusted.key.fingerprint));
-        item->setText(2, own ? tr("Added by you") : QDir::toNativeSeparators(keyring));
-        item->setToolTip(2, QDir::toNativeSeparators(keyring));
+        // The name over its fingerprint: the page is too narrow for them side by side.
+        const QString name = trusted.key.userIds.empty()
+            ? QString()
+            : QString::fromStdString(trusted.key.userIds.front());
+        item->setText(0, name + QLatin1Char('\n')
+                             + SignatureText::fingerprintText(trusted.key.fingerprint));
+        item->setToolTip(0, item->text(0));
+        item->setText(1, own ? tr("Added by you") : QFileInfo(keyring).fileName());
+        item->setToolTip(1, QDir::toNativeSeparators(keyring));
         item->setData(0, KeyringRole, keyring);
         item->setData(0, OwnRole, own);
     }
@@ -80,7 +84,7 @@ void KeysPage::on_pushButtonRemove_clicked()
     for (int i = 0; i < ui->treeKeys->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *other = ui->treeKeys->topLevelItem(i);
         if (other->data(0, KeyringRole).toString() == keyring)
-            names << other->text(0) + QLatin1Char('\n') + other->text(1);
+            names << other->text(0);
     }
     const QString question = names.size() == 1
         ? tr("Stop trusting this key?\n\n%1").arg(names.first())

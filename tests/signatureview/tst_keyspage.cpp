@@ -60,10 +60,10 @@ void TestKeysPage::listsAndRemovesOwnKeys()
     KeysPage page;
     auto *tree = child<QTreeWidget>(&page, "treeKeys");
     auto *remove = child<QPushButton>(&page, "pushButtonRemove");
-    QList<QTreeWidgetItem *> own = tree->findItems("Added by you", Qt::MatchExactly, 2);
+    QList<QTreeWidgetItem *> own = tree->findItems("Added by you", Qt::MatchExactly, 1);
     QCOMPARE(own.size(), 1);
-    QCOMPARE(own.first()->text(0), QStringLiteral("Alice Example <alice@example.org>"));
-    QCOMPARE(own.first()->text(1).remove(QChar(0x00a0)), keys.fingerprint("alice"));
+    QCOMPARE(own.first()->text(0).remove(QChar(0x00a0)),
+             "Alice Example <alice@example.org>\n" + keys.fingerprint("alice"));
     // The system's release keyrings are listed where present, but stay.
     QCOMPARE(tree->topLevelItemCount() - 1,
              int(signature::trustedKeys("/nonexistent/folder").size()));
@@ -83,7 +83,7 @@ void TestKeysPage::listsAndRemovesOwnKeys()
     remove->click();
     QVERIFY2(question.contains("Alice Example <alice@example.org>"), qPrintable(question));
     QVERIFY(QDir(keyFolder()).entryList(QDir::Files).isEmpty());
-    QVERIFY(tree->findItems("Added by you", Qt::MatchExactly, 2).isEmpty());
+    QVERIFY(tree->findItems("Added by you", Qt::MatchExactly, 1).isEmpty());
 }
 
 void TestKeysPage::confirmationNamesEveryKey_data()
