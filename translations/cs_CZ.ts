@@ -605,6 +605,10 @@ Přestat jim důvěřovat?</translation>
         <source>The two files are identical</source>
         <translation>Oba soubory jsou totožné</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Očekávaný kontrolní součet z %1 vedle souboru (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

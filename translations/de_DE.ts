@@ -605,6 +605,10 @@ Ihnen nicht mehr vertrauen?</translation>
         <source>The two files are identical</source>
         <translation>Die beiden Dateien sind identisch</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Erwartete Prüfsumme aus %1 neben der Datei (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

@@ -605,6 +605,10 @@ Stop trusting them?</source>
         <source>The two files are identical</source>
         <translation>Los dos archivos son idénticos</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Suma de comprobación esperada de %1, junto al archivo (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

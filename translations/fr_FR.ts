@@ -605,6 +605,10 @@ Ne plus leur faire confiance ?</translation>
         <source>The two files are identical</source>
         <translation>Les deux fichiers sont identiques</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Somme de contrôle attendue tirée de %1, à côté du fichier (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

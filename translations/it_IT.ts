@@ -605,6 +605,10 @@ Smettere di fidarsi di loro?</translation>
         <source>The two files are identical</source>
         <translation>I due file sono identici</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Checksum atteso da %1 accanto al file (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

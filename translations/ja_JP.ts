@@ -605,6 +605,10 @@ Stop trusting them?</source>
         <source>The two files are identical</source>
         <translation>2 つのファイルは同一です</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>ファイルの横の %1 から取得した期待チェックサム（%2）</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

@@ -605,6 +605,10 @@ Ze niet langer vertrouwen?</translation>
         <source>The two files are identical</source>
         <translation>De twee bestanden zijn identiek</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Verwachte controlesom uit %1 naast het bestand (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

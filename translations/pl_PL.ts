@@ -605,6 +605,10 @@ Przestać im ufać?</translation>
         <source>The two files are identical</source>
         <translation>Oba pliki są identyczne</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Oczekiwana suma kontrolna z %1 obok pliku (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

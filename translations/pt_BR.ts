@@ -605,6 +605,10 @@ Deixar de confiar nelas?</translation>
         <source>The two files are identical</source>
         <translation>Os dois arquivos são idênticos</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Checksum esperado de %1, ao lado do arquivo (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

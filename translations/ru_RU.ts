@@ -605,6 +605,10 @@ Stop trusting them?</source>
         <source>The two files are identical</source>
         <translation>Файлы идентичны</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Ожидаемая контрольная сумма из %1 рядом с файлом (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

@@ -605,6 +605,10 @@ Sluta lita på dem?</translation>
         <source>The two files are identical</source>
         <translation>De två filerna är identiska</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Förväntad kontrollsumma från %1 bredvid filen (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

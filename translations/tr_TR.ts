@@ -605,6 +605,10 @@ Onlara güvenmeyi bırakmak istiyor musunuz?</translation>
         <source>The two files are identical</source>
         <translation>İki dosya aynı</translation>
     </message>
+    <message>
+        <source>Expected checksum from %1 beside the file (%2)</source>
+        <translation>Beklenen sağlama toplamı dosyanın yanındaki %1 dosyasından (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SignatureBanner</name>

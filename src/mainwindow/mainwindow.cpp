@@ -16,6 +16,7 @@
 #include "pathfield.h"
 #include "platform.h"
 #include "resources.h"
+#include "signaturetext.h"
 #include "versioncheck.h"
 
 #include <QClipboard>
@@ -577,8 +578,11 @@ void MainWindow::applyFinding()
             updateChecksumIn(QString());
     } else if (finding.outcome == listfinder::Finding::Outcome::Found) {
         const QString list = nativetext::forDisplay(nativetext::fromNative(finding.listName));
-        fillExpected(QString::fromStdString(finding.checksum), finding.algorithm,
-                     tr("Expected checksum from %1 beside the file").arg(list),
+        const QString source = finding.signature.state == signature::State::NotSigned
+            ? tr("Expected checksum from %1 beside the file").arg(list)
+            : tr("Expected checksum from %1 beside the file (%2)")
+                  .arg(list, SignatureText::shortText(finding.signature));
+        fillExpected(QString::fromStdString(finding.checksum), finding.algorithm, source,
                      ExpectedOrigin::BesideFile);
     }
 }

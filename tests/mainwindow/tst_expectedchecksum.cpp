@@ -1,10 +1,12 @@
 #include "configstore.h"
 #include "hashalgorithm.h"
 #include "listfixtures.h"
+#include "listsignature.h"
 #include "mainwindow.h"
 #include "nativefile.h"
 #include "resources.h"
 #include "settingsfixture.h"
+#include "testkeys.h"
 #include "timelimit.h"
 #include "widgethelpers.h"
 
@@ -67,6 +69,7 @@ private slots:
     void listBesideTheDroppedFile_data();
     void listBesideTheDroppedFile();
     void listBesideTheFileSwitchedOff();
+    void signedListSaysWhoSignedIt();
     void sourceShownWhileReading();
     void clipboardOnActivation_data();
     void clipboardOnActivation();
@@ -100,6 +103,8 @@ private:
     }
 
     QTemporaryDir dir;
+    // The configuration folder whose "keys" the window trusts, the test's own.
+    QTemporaryDir config;
     // The download alone in a folder, with no list beside it.
     QString lonePath;
     std::unique_ptr<MainWindow> window;
@@ -109,6 +114,8 @@ void TestExpectedChecksum::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir.isValid());
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QDir::setCurrent(dir.path());
     resources::registerImages();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lone")));
@@ -181,7 +188,13 @@ void TestExpectedChecksum::listBesideTheDroppedFile()
                  fixture.matches ? listfixtures::checksumOf(fixture.algorithm)
                                  : field->text().toLatin1());
         QCOMPARE(algorithm(), fixture.algorithm);
-        QCOMPARE(field->toolTip(), besideText(QString::fromUtf8(fixture.listName)));
+        // A list with a signature says what became of it.
+        if (fixture.signatureNote.isEmpty())
+            QCOMPARE(field->toolTip(), besideText(QString::fromUtf8(fixture.listName)));
+        else
+            QVERIFY2(field->toolTip().startsWith(besideText(QString::fromUtf8(fixture.listName))
+                                                 + QStringLiteral(" (Signature: ")),
+                     qPrintable(field->toolTip()));
         if (fixture.matches)
             checkStatus(ValidText, QStringLiteral("color:#3a3"), Tick);
         else
@@ -212,6 +225,40 @@ void TestExpectedChecksum::listBesideTheFileSwitchedOff()
     QVERIFY(settled());
     QVERIFY(expectedField()->text().isEmpty());
     QCOMPARE(algorithm(), int(HashAlgorithm::Md5));
+}
+
+void TestExpectedChecksum::signedListSaysWhoSignedIt()
+{
+    TestKeys keys;
+    QVERIFY2(keys.isValid(), qPrintable(keys.error()));
+    if (signature::findGpgv().empty())
+        QSKIP("gpgv (Debian package gpgv) is needed");
+    QVERIFY2(keys.generate(QStringLiteral("publisher"), QStringLiteral("Publisher <p@example.org>")),
+             qPrintable(keys.error()));
+    const QString trusted = QString::fromStdString(signature::defaultKeyFolder());
+    QVERIFY(QDir().mkpath(trusted));
+    const QString keyring = trusted + QStringLiteral("/publisher.gpg");
+    QVERIFY(QFile::copy(keys.keyringPath(QStringLiteral("publisher")), keyring));
+    const auto forget = qScopeGuard([&keyring] { QFile::remove(keyring); });
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString iso = folder.filePath(QStringLiteral("debian-12.iso"));
+    QVERIFY(writeNativeFile(QFile::encodeName(iso), listfixtures::Content));
+    const QString plain = folder.filePath(QStringLiteral("list.txt"));
+    QVERIFY(writeNativeFile(QFile::encodeName(plain),
+                            listfixtures::checksumOf(HashAlgorithm::Sha256) + "  debian-12.iso\n"));
+    QVERIFY2(keys.clearSign(QStringLiteral("publisher"), plain,
+                            folder.filePath(QStringLiteral("SHA256SUMS"))),
+             qPrintable(keys.error()));
+
+    QVERIFY(showActive());
+    window->calculateChecksum(iso);
+    QVERIFY(settled());
+    QCOMPARE(expectedField()->toolTip(),
+             QStringLiteral("Expected checksum from SHA256SUMS beside the file (Signature: good "
+                            "(Publisher <p@example.org>))"));
+    checkStatus(ValidText, QStringLiteral("color:#3a3"), Tick);
 }
 
 void TestExpectedChecksum::sourceShownWhileReading()
