@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Ověřuje se podpis…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Důvěřovat tomuto klíči…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

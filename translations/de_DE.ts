@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Signatur wird geprüft…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Diesem Schlüssel vertrauen…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Comprobando la firma…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Confiar en esta clave…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Vérification de la signature…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Faire confiance à cette clé…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

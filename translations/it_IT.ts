@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Verifica della firma…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Fidati di questa chiave…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>署名を確認中…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>この鍵を信頼…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

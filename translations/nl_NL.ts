@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Handtekening wordt gecontroleerd…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Deze sleutel vertrouwen…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

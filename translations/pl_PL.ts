@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Sprawdzanie podpisu…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Zaufaj temu kluczowi…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

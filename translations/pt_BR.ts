@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Verificando a assinatura…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Confiar nesta chave…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Проверка подписи…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Доверять этому ключу…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>Signaturen kontrolleras…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Lita på den här nyckeln…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

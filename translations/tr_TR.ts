@@ -352,6 +352,10 @@
         <source>Checking the signature…</source>
         <translation>İmza denetleniyor…</translation>
     </message>
+    <message>
+        <source>Trust this key…</source>
+        <translation>Bu anahtara güven…</translation>
+    </message>
 </context>
 <context>
     <name>KeyTrust</name>

@@ -1,6 +1,7 @@
 #include "filesignaturestatus.h"
 
 #include "gpgv.h"
+#include "keytrust.h"
 #include "listsignature.h"
 #include "nativetext.h"
 #include "platform.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QThread>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -30,14 +32,21 @@ FileSignatureStatus::FileSignatureStatus(QWidget *parent)
     : QWidget(parent)
     , shield(new QLabel(this))
     , label(new QLabel(this))
+    , trustButton(new QToolButton(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 4, 0);
     layout->setSpacing(4);
     shield->setObjectName(QStringLiteral("signatureShield"));
     label->setObjectName(QStringLiteral("signatureText"));
+    trustButton->setObjectName(QStringLiteral("signatureTrust"));
+    trustButton->setText(tr("Trust this key…"));
+    trustButton->setCursor(Qt::PointingHandCursor);
+    trustButton->hide();
+    connect(trustButton, &QToolButton::clicked, this, &FileSignatureStatus::trustKey);
     layout->addWidget(shield);
     layout->addWidget(label);
+    layout->addWidget(trustButton);
     hide();
 }
 
@@ -64,6 +73,8 @@ void FileSignatureStatus::check(const QString &path)
     const std::string file = nativetext::toNative(path);
     const std::string signatureFile = path.isEmpty() ? std::string() : signature::fileSignatureOf(file);
     shown = signature::Verdict();
+    checkedPath = path;
+    trustButton->hide();
     if (signatureFile.empty()) {
         checking = false;
         hide();
@@ -111,13 +122,22 @@ void FileSignatureStatus::showVerdict(const signature::Verdict &verdict)
     }
     shield->setPixmap(small);
     label->setText(SignatureText::shortText(verdict));
+    trustButton->setVisible(verdict.state == signature::State::UnknownKey);
     setToolTip(SignatureText::stateText(verdict, SignatureText::Subject::File));
     QWidget::show();
     emit checked();
 }
 
+void FileSignatureStatus::trustKey()
+{
+    if (KeyTrust::chooseAndTrust(window(), QString::fromStdString(shown.fingerprint)))
+        check(checkedPath);
+}
+
 void FileSignatureStatus::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        trustButton->setText(tr("Trust this key…"));
     if (event->type() == QEvent::LanguageChange && !isHidden()) {
         if (checking)
             label->setText(tr("Checking the signature…"));

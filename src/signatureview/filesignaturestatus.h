@@ -8,10 +8,12 @@
 #include <memory>
 
 class QLabel;
+class QToolButton;
 
 // The state of a file's own detached signature (FILE.sig, FILE.asc) in the main window's
 // status bar, beside VALID/INVALID: a small shield and a short text, the full state as
-// its tool tip. Hidden for a file without one. The file is authentic when the signature is
+// its tool tip, and "Trust this key…" for a key not trusted yet. Hidden for a file without
+// one. The file is authentic when the signature is
 // good, whatever its checksum says.
 class FileSignatureStatus : public QWidget
 {
@@ -37,8 +39,12 @@ private:
     void showVerdict(const signature::Verdict &verdict);
     void stopRunning();
 
+    void trustKey();
+
     QLabel *shield;
     QLabel *label;
+    QToolButton *trustButton;
+    QString checkedPath;
     signature::Verdict shown;
     bool checking = false;
     std::shared_ptr<std::atomic<bool>> stop;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using signature::State;
 
@@ -105,6 +106,8 @@ void TestFileSignatureStatus::states()
     QCOMPARE(status->text(), text);
     QVERIFY2(status->toolTip().startsWith(toolTip), qPrintable(status->toolTip()));
     QVERIFY(!status->findChild<QLabel *>("signatureShield")->pixmap().isNull());
+    QCOMPARE(status->findChild<QToolButton *>("signatureTrust")->isVisibleTo(status),
+             state == State::UnknownKey);
 }
 
 void TestFileSignatureStatus::anotherFileDropsTheAnswer()
