@@ -167,21 +167,35 @@ ListCache::~ListCache() = default;
 
 bool hasListName(std::string_view name)
 {
-    const std::string lower = lowerCase(name);
-    // A suffix alone (".md5", "sums") names nothing.
-    const auto endsIn = [&lower](const std::string &end) {
-        return lower.size() > end.size() && endsWith(lower, end);
-    };
-    if (endsIn("sums") || lower.find("checksum") != std::string::npos)
-        return true;
-    for (const AlgorithmInfo &info : Algorithms) {
-        for (const std::string &text : {std::string(info.word), std::string(info.listWord)}) {
-            if (!text.empty()
-                && (endsIn('.' + text) || lower == text + "sum.txt" || lower == text + "sums.txt"))
-                return true;
+    // Built once: a folder of many thousand files asks for each of them.
+    struct Names
+    {
+        std::vector<std::string> suffixes{"sums"};
+        std::vector<std::string> whole;
+        Names()
+        {
+            for (const AlgorithmInfo &info : Algorithms) {
+                for (const std::string_view word : {info.word, info.listWord}) {
+                    if (word.empty())
+                        continue;
+                    suffixes.push_back('.' + std::string(word));
+                    whole.push_back(std::string(word) + "sum.txt");
+                    whole.push_back(std::string(word) + "sums.txt");
+                }
+            }
         }
-    }
-    return false;
+    };
+    static const Names names;
+
+    const std::string lower = lowerCase(name);
+    if (lower.find("checksum") != std::string::npos
+        || std::find(names.whole.begin(), names.whole.end(), lower) != names.whole.end())
+        return true;
+    // A suffix alone (".md5", "sums") names nothing.
+    return std::any_of(names.suffixes.begin(), names.suffixes.end(),
+                       [&lower](const std::string &end) {
+                           return lower.size() > end.size() && endsWith(lower, end);
+                       });
 }
 
 bool entryNamesFile(std::string_view entryName, std::string_view fileName)
