@@ -174,6 +174,7 @@ private slots:
     void typingNeverSwitches();
     void otherCandidateFromOneRead_data();
     void otherCandidateFromOneRead();
+    void otherCandidateAfterTheResult();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -1351,6 +1352,30 @@ void TestMainWindow::otherCandidateFromOneRead()
     child<QLineEdit>(window.get(), "lineEditPath")->setFocus();
     QCOMPARE(started.size(), 1);
     QCOMPARE(combo->currentData().toInt(), result);
+}
+
+// The file was computed with SHA-256 before the checksum came: one more computation gives
+// both candidates, and the BLAKE3 one matching selects it.
+void TestMainWindow::otherCandidateAfterTheResult()
+{
+    const QString blake3 = toolChecksum(QStringLiteral("b3sum"), abcPath);
+    if (blake3.isEmpty())
+        QSKIP("b3sum is not installed");
+    QVERIFY(showWithAbc());
+    QComboBox *combo = child<QComboBox>(window.get(), "comboBox");
+    combo->setCurrentIndex(combo->findData(int(HashAlgorithm::Sha256)));
+    QVERIFY(calculated());
+    QSignalSpy started(window.get(), &MainWindow::calculationStarted);
+    QLineEdit *in = child<QLineEdit>(window.get(), "lineEditCheckSumIn");
+    in->setFocus();
+    QApplication::clipboard()->setText(blake3);
+    QTest::keySequence(in, QKeySequence::Paste);
+    QVERIFY(calculated());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(combo->currentData().toInt(), int(HashAlgorithm::Blake3));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("The checksum is a BLAKE3 checksum"));
+    QCOMPARE(child<QLineEdit>(window.get(), "lineEditCheckSumOut")->text(), blake3);
 }
 
 void TestMainWindow::typingNeverSwitches()
