@@ -60,9 +60,12 @@ kestrune_localise(kestrune.desktop ${_kestrune_generated}/${KESTRUNE_APP_ID}.des
 kestrune_localise(kestrune-checksums.xml ${_kestrune_generated}/kestrune-checksums.xml)
 kestrune_localise(kio/kestrune.desktop ${_kestrune_generated}/kio/kestrune.desktop)
 kestrune_localise(kio/kestrune-checksums.desktop ${_kestrune_generated}/kio/kestrune-checksums.desktop)
+kestrune_localise(kio/kestrune-folder.desktop ${_kestrune_generated}/kio/kestrune-folder.desktop)
 kestrune_localise(nemo/kestrune-verify.nemo_action ${_kestrune_generated}/nemo/kestrune-verify.nemo_action)
 kestrune_localise(nemo/kestrune-verify-list.nemo_action
     ${_kestrune_generated}/nemo/kestrune-verify-list.nemo_action)
+kestrune_localise(nemo/kestrune-create-list.nemo_action
+    ${_kestrune_generated}/nemo/kestrune-create-list.nemo_action)
 kestrune_localise(nautilus/kestrune.py.in ${_kestrune_generated}/nautilus/kestrune.py)
 add_custom_target(kestrune_desktop_files ALL DEPENDS ${_kestrune_localised})
 
@@ -72,9 +75,11 @@ install(FILES ${_kestrune_generated}/kestrune-checksums.xml DESTINATION share/mi
 # only when it is executable.
 install(PROGRAMS ${_kestrune_generated}/kio/kestrune.desktop
                  ${_kestrune_generated}/kio/kestrune-checksums.desktop
+                 ${_kestrune_generated}/kio/kestrune-folder.desktop
         DESTINATION share/kio/servicemenus)
 install(FILES ${_kestrune_generated}/nemo/kestrune-verify.nemo_action
               ${_kestrune_generated}/nemo/kestrune-verify-list.nemo_action
+              ${_kestrune_generated}/nemo/kestrune-create-list.nemo_action
         DESTINATION share/nemo/actions)
 install(FILES ${_kestrune_generated}/nautilus/kestrune.py
         DESTINATION share/nautilus-python/extensions)

@@ -9,3 +9,6 @@ QT_TRANSLATE_NOOP("DesktopIntegration", "Checksum list");
 QT_TRANSLATE_NOOP("DesktopIntegration", "Verify Checksum…");
 //: Menu item for a checksum list, in file managers and in the program's launcher
 QT_TRANSLATE_NOOP("DesktopIntegration", "Verify Checksum List");
+//: File-manager menu item for one folder: opens Kestrune's Create Checksum List window,
+//: which lists every file below it; the same words as the tool bar's action
+QT_TRANSLATE_NOOP("DesktopIntegration", "Create Checksum List…");

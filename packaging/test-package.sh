@@ -118,8 +118,10 @@ list_type=text/x-kestrune-checksums
 entry=$(grep -x '/usr/share/applications/[^/]*\.desktop' "$work/owned" | head -n 1)
 for path in /usr/share/mime/packages/kestrune-checksums.xml \
     /usr/share/kio/servicemenus/kestrune.desktop /usr/share/kio/servicemenus/kestrune-checksums.desktop \
+    /usr/share/kio/servicemenus/kestrune-folder.desktop \
     /usr/share/nemo/actions/kestrune-verify.nemo_action \
     /usr/share/nemo/actions/kestrune-verify-list.nemo_action \
+    /usr/share/nemo/actions/kestrune-create-list.nemo_action \
     /usr/share/nautilus-python/extensions/kestrune.py "$entry"; do
     [ -f "$path" ] || fail "$path is not installed"
 done

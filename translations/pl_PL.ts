@@ -219,6 +219,11 @@
         <extracomment>Menu item for a checksum list, in file managers and in the program&apos;s launcher</extracomment>
         <translation>Weryfikuj listę sum kontrolnych</translation>
     </message>
+    <message>
+        <source>Create Checksum List…</source>
+        <extracomment>File-manager menu item for one folder: opens Kestrune&apos;s Create Checksum List window, which lists every file below it; the same words as the tool bar&apos;s action</extracomment>
+        <translation>Utwórz listę sum kontrolnych…</translation>
+    </message>
 </context>
 <context>
     <name>DialogOptions</name>

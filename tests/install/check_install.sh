@@ -260,7 +260,7 @@ check_desktop() {
         application/vnd.debian.binary-package application/x-rpm; do
         [[ ";$mime" == *";$type;"* ]] || fail "MimeType does not offer $type"
     done
-    for type in text/plain application/octet-stream; do
+    for type in text/plain application/octet-stream inode/directory; do
         [[ ";$mime" != *";$type;"* ]] || fail "MimeType claims $type"
     done
     [[ ";$mime" == *";text/x-kestrune-checksums;"* ]] || fail "MimeType does not offer checksum lists"
@@ -275,7 +275,8 @@ check_desktop() {
 check_servicemenu() {
     need desktop-file-validate desktop-file-utils
     local menus=$prefix/share/kio/servicemenus menu output
-    for menu in "$menus/kestrune.desktop" "$menus/kestrune-checksums.desktop"; do
+    for menu in "$menus/kestrune.desktop" "$menus/kestrune-checksums.desktop" \
+        "$menus/kestrune-folder.desktop"; do
         [ -f "$menu" ] || { fail "no service menu $menu"; continue; }
         output=$(desktop-file-validate "$menu" 2>&1) || fail "desktop-file-validate failed on $menu"
         [ -z "$output" ] || fail "desktop-file-validate: $output"
@@ -290,6 +291,8 @@ check_servicemenu() {
         || fail "the service menu kestrune.desktop is not for every file"
     grep -qx 'MimeType=text/x-kestrune-checksums;' "$menus/kestrune-checksums.desktop" \
         || fail "the service menu kestrune-checksums.desktop is not for checksum lists"
+    grep -qx 'MimeType=inode/directory;' "$menus/kestrune-folder.desktop" \
+        || fail "the service menu kestrune-folder.desktop is not for folders"
 }
 
 # A Python with PyGObject: Debian's own, which python3-nautilus also runs.

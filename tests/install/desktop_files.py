@@ -55,9 +55,9 @@ def read_nemo_action(path):
 
 def check_nemo(prefix):
     actions = sorted(glob.glob(f"{prefix}/share/nemo/actions/*.nemo_action"))
-    if len(actions) != 2:
-        fail(f"expected two Nemo actions, found {actions}")
-    list_action = False
+    if len(actions) != 3:
+        fail(f"expected three Nemo actions, found {actions}")
+    list_action = folder_action = False
     for path in actions:
         keys = read_nemo_action(path)
         for key in ("Name", "Exec", "Selection"):
@@ -76,10 +76,14 @@ def check_nemo(prefix):
             fail(f"{path}: the action must depend on ksv")
         if keys.get("Mimetypes") == f"{LIST_TYPE};":
             list_action = True
+        elif keys.get("Extensions") == "dir;":
+            folder_action = True
         elif keys.get("Extensions") != "nodirs;":
-            fail(f"{path}: neither for checksum lists nor for every file that is no folder")
+            fail(f"{path}: neither for checksum lists, folders nor every file that is no folder")
     if not list_action:
         fail("no Nemo action for checksum lists")
+    if not folder_action:
+        fail("no Nemo action for folders")
 
 
 def load_extension(prefix):
@@ -120,7 +124,8 @@ def check_nautilus(prefix, work):
             return Gio.content_type_is_a(self.type, mime_type)
 
     files = os.path.join(work, "files")
-    os.makedirs(files)
+    folder = os.path.join(files, "it's a \"download\" folder")
+    os.makedirs(folder)
     named = {}
     for name in ("SHA256SUMS", "it's a \"debian 12\".iso"):
         named[name] = os.path.join(files, name)
@@ -143,9 +148,12 @@ def check_nautilus(prefix, work):
         ("a checksum list", [File(named["SHA256SUMS"])],
          ["Verify Checksum…", "Verify Checksum List"]),
         ("a plain file", [File(named["it's a \"debian 12\".iso"])], ["Verify Checksum…"]),
-        ("a folder", [File(files)], []),
+        ("a folder", [File(folder)], ["Create Checksum List…"]),
         ("two files", [File(named["SHA256SUMS"]), File(named["SHA256SUMS"])], []),
+        ("two folders", [File(folder), File(files)], []),
+        ("a folder and a file", [File(folder), File(named["SHA256SUMS"])], []),
         ("a remote file", [File(named["SHA256SUMS"], scheme="sftp")], []),
+        ("a remote folder", [File(folder, scheme="sftp")], []),
     ]
     for what, selection, expected in cases:
         labels = [item.props.label for item in menu.get_file_items(selection)]
@@ -154,45 +162,51 @@ def check_nautilus(prefix, work):
 
     os.environ["LANGUAGE"] = "de_DE"
     labels = [item.props.label for item in menu.get_file_items([File(named["SHA256SUMS"])])]
-    if labels != ["Prüfsumme prüfen…", "Prüfsummenliste prüfen"]:
+    labels += [item.props.label for item in menu.get_file_items([File(folder)])]
+    if labels != ["Prüfsumme prüfen…", "Prüfsummenliste prüfen", "Prüfsummenliste erstellen…"]:
         fail(f"Nautilus items in German: {labels}")
 
-    path = named["it's a \"debian 12\".iso"]
-    menu.get_file_items([File(path)])[0].activate()
-    deadline = time.monotonic() + 20
-    while not os.path.exists(record) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    if not os.path.exists(record):
-        fail("activating the Nautilus item did not run ksv")
-        return
-    with open(record, "rb") as file:
-        arguments = file.read().split(b"\0")[:-1]
-    if arguments != [os.fsencode(path)]:
-        fail(f"the Nautilus item ran ksv with {arguments}, expected the path alone")
+    # Each item runs ksv with the path alone, a folder's as a file's.
+    for path in (named["it's a \"debian 12\".iso"], folder):
+        if os.path.exists(record):
+            os.remove(record)
+        menu.get_file_items([File(path)])[0].activate()
+        deadline = time.monotonic() + 20
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not os.path.exists(record):
+            fail(f"activating the Nautilus item for {path} did not run ksv")
+            continue
+        with open(record, "rb") as file:
+            arguments = file.read().split(b"\0")[:-1]
+        if arguments != [os.fsencode(path)]:
+            fail(f"the Nautilus item ran ksv with {arguments}, expected {path} alone")
 
     os.environ["PATH"] = os.path.join(work, "nowhere")
-    if menu.get_file_items([File(path)]):
-        fail("Nautilus offers items while ksv is not on the PATH")
+    for path in (named["SHA256SUMS"], folder):
+        if menu.get_file_items([File(path)]):
+            fail(f"Nautilus offers items for {path} while ksv is not on the PATH")
 
 
 def source_texts(source_dir):
-    """{language code of the .ts: {English: translation}} of the desktop files' texts."""
+    """{language code of the .ts: {context: {English: translation}}}."""
     result = {}
     for path in sorted(glob.glob(f"{source_dir}/translations/*.ts")):
         root = ElementTree.parse(path).getroot()
-        texts = {}
+        contexts = {}
         for context in root.iter("context"):
-            if context.findtext("name") == CONTEXT:
-                for message in context.iter("message"):
-                    texts[message.findtext("source")] = message.findtext("translation")
-        result[root.get("language")] = texts
+            texts = contexts.setdefault(context.findtext("name"), {})
+            for message in context.iter("message"):
+                texts[message.findtext("source")] = message.findtext("translation")
+        result[root.get("language")] = contexts
     return result
 
 
 def check_translations(prefix, source_dir):
     from gi.repository import GLib
 
-    languages = source_texts(source_dir)
+    contexts = source_texts(source_dir)
+    languages = {code: texts.get(CONTEXT, {}) for code, texts in contexts.items()}
     if len(languages) < 12:
         fail(f"only {len(languages)} translations in {source_dir}/translations")
     english = set().union(*(texts.keys() for texts in languages.values()))
@@ -237,9 +251,17 @@ def check_translations(prefix, source_dir):
     module = load_extension(prefix)
     for code, texts in languages.items():
         os.environ["LANGUAGE"] = code
-        for text in ("Verify Checksum…", "Verify Checksum List"):
+        for text in ("Verify Checksum…", "Verify Checksum List", "Create Checksum List…"):
             if module.translated(text) != texts.get(text):
                 fail(f"Nautilus extension in {code}: '{module.translated(text)}' for '{text}'")
+
+    # A menu text the window shows too reads the same in both.
+    for code, by_context in contexts.items():
+        for context, texts in by_context.items():
+            for text in english & texts.keys():
+                if context != CONTEXT and texts[text] != languages[code].get(text):
+                    fail(f"'{text}' in {code}: '{languages[code].get(text)}' in the menus, "
+                         f"'{texts[text]}' in {context}")
 
     for text in sorted(english - used):
         fail(f"'{text}' of the context {CONTEXT} is used by no installed desktop file")
