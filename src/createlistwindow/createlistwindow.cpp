@@ -260,17 +260,24 @@ void CreateListWindow::on_pushButtonCreate_clicked()
         if (!list.open(QIODevice::WriteOnly)) {
             written.error = list.errorString();
         } else {
+            // The list never names itself. The events come later than the adds, in their
+            // order, so they are matched to this list and not counted while adding.
+            std::vector<const File *> listed;
+            for (const File &file : files) {
+                if (platform::absolutePath(file.path) != target)
+                    listed.push_back(&file);
+            }
             std::size_t next = 0;
             summing::SumEvents events;
             events.computed = [&](const summing::WalkItem &, const std::string &checksum,
                                   long long size) {
-                const std::string line = summing::sumLine(algorithm, checksum, files[next++].name,
-                                                          false, false);
+                const std::string line = summing::sumLine(algorithm, checksum,
+                                                          listed[next++]->name, false, false);
                 list.write(line.data(), qint64(line.size()));
                 bytesDone += size;
             };
             events.failed = [&](const summing::WalkItem &, const std::string &) {
-                bytesDone += files[next++].size;
+                bytesDone += listed[next++]->size;
                 ++written.unreadable;
             };
             events.skipped = [](const summing::WalkItem &) {};
@@ -279,14 +286,10 @@ void CreateListWindow::on_pushButtonCreate_clicked()
                 auto sums = std::make_unique<summing::SumWriter>(algorithm, workers,
                                                                  std::move(events), &cancelled);
                 publishWriter(sums.get());
-                for (const File &file : files) {
+                for (const File *file : listed) {
                     if (cancelled)
                         break;
-                    // The list never names itself.
-                    if (platform::absolutePath(file.path) != target)
-                        sums->add({summing::WalkItem::Kind::File, file.path, {}});
-                    else
-                        ++next;
+                    sums->add({summing::WalkItem::Kind::File, file->path, {}});
                 }
                 if (!cancelled)
                     sums->finish();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void algorithmProposesTheName();
     void neverReplacesWithoutAsking_data();
     void neverReplacesWithoutAsking();
+    void replacedListNamesEveryOtherFile();
     void cancelLeavesNoFile();
 
 private:
@@ -202,6 +204,34 @@ void TestCreateListWindow::neverReplacesWithoutAsking()
                  ? QByteArray("ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb"
                               "  a\n")
                  : QByteArray("kept\n"));
+}
+
+void TestCreateListWindow::replacedListNamesEveryOtherFile()
+{
+    // The old list in the folder sorts between the files, which are still being read when
+    // it is passed over.
+    const QStringList names = {QStringLiteral("A.txt"), QStringLiteral("B.txt"),
+                               QStringLiteral("README"), QStringLiteral("c.txt"),
+                               QStringLiteral("d.txt")};
+    for (const QString &name : names)
+        writeFile(name, name.toUtf8().repeated(1000));
+    writeFile(QStringLiteral("SHA256SUMS"), "old\n");
+    QVERIFY(open({dir.path()}));
+    QCOMPARE(window->fileCount(), 6);
+    answerNextQuestion(QMessageBox::Yes);
+    bool saved = false;
+    QVERIFY(create(saved));
+    QVERIFY(saved);
+    QByteArray expected;
+    for (const QString &name : names) {
+        expected += QCryptographicHash::hash(name.toUtf8().repeated(1000),
+                                             QCryptographicHash::Sha256)
+                        .toHex()
+                    + "  " + name.toUtf8() + '\n';
+    }
+    QFile list(dir.filePath(QStringLiteral("SHA256SUMS")));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), expected);
 }
 
 void TestCreateListWindow::cancelLeavesNoFile()
