@@ -132,6 +132,10 @@ void TestSignedCheck::states_data()
                                       << QByteArray() << 1;
     QTest::newRow("clear-signed, trusted") << "clear" << "alice" << QByteArray() << QByteArray()
                                            << QStringList() << good << Ok << 0;
+    // gpgv hands on the text a key it does not know signed: integrity only.
+    QTest::newRow("clear-signed, unknown key")
+        << "clear" << "mallory" << QByteArray() << QByteArray() << QStringList()
+        << QByteArray("ksv: SHA256SUMS: signed by a key you have not trusted: ") << Ok << 0;
     QTest::newRow("clear-signed, a line appended")
         << "clear" << "alice" << QByteArray("-----END PGP SIGNATURE-----\n")
         << QByteArray("-----END PGP SIGNATURE-----\n") + sha256Line("hi\n", "evil.iso")
