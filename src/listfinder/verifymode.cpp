@@ -1,5 +1,6 @@
 #include "verifymode.h"
 
+#include "gpgv.h"
 #include "hashalgorithm.h"
 #include "hexmatch.h"
 #include "listfinder.h"
@@ -21,7 +22,9 @@ const char Usage[]
     = "Usage: ksv --verify [OPTION]... FILE...\n"
       "Verifies each FILE against the checksum list beside it (SHA256SUMS, ...-CHECKSUM,\n"
       "FILE.sha256 and the like in the file's folder); of several lists the strongest\n"
-      "algorithm counts, and lists that disagree verify nothing.\n"
+      "algorithm counts, and lists that disagree verify nothing. A FILE with a signature of\n"
+      "its own (FILE.sig, FILE.asc) by a trusted key is genuine whatever the lists say; a\n"
+      "bad one fails it.\n"
       "\n"
       "      --verify          this mode (the first argument)\n"
       "      --quiet           no line for files that match\n"
@@ -92,7 +95,12 @@ private:
     {
         std::string file;
         Finding finding;
+        // The file's own detached signature, and what it says; empty and NotSigned for none.
+        std::string ownSignature;
+        signature::Verdict own;
     };
+
+    signature::Verdict checkOwnSignature(const std::string &file, const std::string &signature);
 
     bool hashed(const Pending &item) const
     {
@@ -106,12 +114,27 @@ private:
     std::unique_ptr<checklist::OrderedVerifier> verifier;
     std::deque<Pending> pending;
     ListCache lists;
+    // Made for the first file that has a signature of its own.
+    std::unique_ptr<signature::Gpgv> gpgv;
     bool allGood = true;
 };
 
+signature::Verdict Verification::checkOwnSignature(const std::string &file,
+                                                   const std::string &signatureFile)
+{
+    if (!gpgv) {
+        const std::string keys = signature::defaultKeyFolder();
+        gpgv = std::make_unique<signature::Gpgv>(signature::findGpgv(),
+                                                 signature::trustedKeyrings(keys), keys);
+    }
+    return gpgv->checkDetached(signatureFile, file);
+}
+
 void Verification::add(const std::string &file)
 {
-    Pending item{file, findBeside(file, lists)};
+    Pending item{file, findBeside(file, lists), signature::fileSignatureOf(file), {}};
+    if (!item.ownSignature.empty())
+        item.own = checkOwnSignature(file, item.ownSignature);
     if (hashed(item)) {
         if (!verifier)
             verifier = std::make_unique<checklist::OrderedVerifier>(
@@ -143,38 +166,63 @@ bool Verification::finish()
     return allGood;
 }
 
+// The state of a file's own signature, in the list mode's words for a list's.
+std::string ownStateText(const std::string &signatureFile, const signature::Verdict &verdict)
+{
+    const std::size_t slash = signatureFile.find_last_of('/');
+    const std::string name = slash == std::string::npos ? signatureFile
+                                                        : signatureFile.substr(slash + 1);
+    const std::string state = verdict.state == signature::State::Bad
+        ? std::string("BAD signature: the file was changed after it was signed")
+        : signature::listStateLine(verdict);
+    return name + ": " + state;
+}
+
 void Verification::report(const Pending &item, const checklist::FileOutcome &outcome)
 {
     const Finding &finding = item.finding;
+    const bool signedByItself = !item.ownSignature.empty();
+    const std::string own = signedByItself ? ownStateText(item.ownSignature, item.own)
+                                           : std::string();
+    // A good signature of the file's own makes it genuine, and a bad one makes it fail,
+    // whatever a list says.
+    const bool genuine = signedByItself && signature::isAuthentic(item.own.state);
+    const bool forged = signedByItself && item.own.state == signature::State::Bad;
     std::string text;
     switch (finding.outcome) {
     case Finding::Outcome::NotFound:
-        allGood = false;
-        text = ": no checksum list names this file\n";
+    case Finding::Outcome::Disagreement: {
+        const std::string why = finding.outcome == Finding::Outcome::NotFound
+            ? "no checksum list names this file"
+            : "the checksum lists beside this file disagree";
+        if (genuine && options.quiet)
+            return;
+        if (genuine || forged) {
+            text = std::string(genuine ? ": OK (" : ": FAILED (") + own + ")\n";
+        } else {
+            text = ": " + why + (signedByItself ? " (" + own + ")" : std::string()) + "\n";
+        }
+        allGood = allGood && genuine;
         break;
-    case Finding::Outcome::Disagreement:
-        allGood = false;
-        text = ": the checksum lists beside this file disagree\n";
-        break;
+    }
     case Finding::Outcome::Found: {
         // The signature's state where the list has one, in the list mode's words.
-        const std::string state = finding.signature.state == signature::State::NotSigned
+        std::string notes = finding.signature.state == signature::State::NotSigned
             ? std::string()
             : ", " + signature::listStateLine(finding.signature);
+        if (signedByItself)
+            notes += ", " + own;
         const std::string source = " (" + std::string(algorithmName(finding.algorithm)) + " from "
-            + finding.listName + state + ")\n";
-        if (outcome.state != checklist::FileOutcome::State::Computed) {
-            allGood = false;
+            + finding.listName + notes + ")\n";
+        const bool read = outcome.state == checklist::FileOutcome::State::Computed;
+        const bool matched = read && checksumsMatch(outcome.checksum, finding.checksum);
+        if (!read)
             output.warning(checklist::quoteForMessage(item.file) + ": " + outcome.reason);
-            text = ": FAILED open or read" + source;
-        } else if (checksumsMatch(outcome.checksum, finding.checksum)) {
-            if (options.quiet)
-                return;
-            text = ": OK" + source;
-        } else {
-            allGood = false;
-            text = ": FAILED" + source;
-        }
+        const bool ok = !forged && (genuine || matched);
+        allGood = allGood && ok;
+        if (ok && options.quiet)
+            return;
+        text = ok ? ": OK" + source : read ? ": FAILED" + source : ": FAILED open or read" + source;
         break;
     }
     }

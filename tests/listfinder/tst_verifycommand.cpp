@@ -1,6 +1,7 @@
 #include "hashalgorithm.h"
 #include "listfixtures.h"
 #include "nativefile.h"
+#include "testkeys.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,6 +24,8 @@ private slots:
     void severalFiles_data();
     void severalFiles();
     void manyFilesInOrder();
+    void signatureOfTheFile_data();
+    void signatureOfTheFile();
     void usage_data();
     void usage();
 
@@ -36,11 +39,13 @@ private:
 
     // Runs ksv in folder with the arguments as bytes, UTF-8 or not: the shell's printf
     // writes them from octal escapes, as QProcess would pass them on as UTF-8.
-    Result run(const QString &folder, const QByteArrayList &arguments) const;
+    Result run(const QString &folder, const QByteArrayList &arguments,
+               const QString &configHome = {}) const;
 };
 
 TestVerifyCommand::Result TestVerifyCommand::run(const QString &folder,
-                                                 const QByteArrayList &arguments) const
+                                                 const QByteArrayList &arguments,
+                                                 const QString &configHome) const
 {
     QString script = QStringLiteral("exec \"$0\"");
     for (const QByteArray &argument : arguments) {
@@ -51,6 +56,12 @@ TestVerifyCommand::Result TestVerifyCommand::run(const QString &folder,
     }
     QProcess process;
     process.setWorkingDirectory(folder);
+    if (!configHome.isEmpty()) {
+        // The keys folder of the data directory lies below it.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        process.setProcessEnvironment(env);
+    }
     process.start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral(KSV_PATH)});
     Result result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -169,6 +180,91 @@ void TestVerifyCommand::manyFilesInOrder()
     const Result result = run(dir.path(), arguments);
     QCOMPARE(result.out, expected);
     QCOMPARE(result.status, 0);
+}
+
+void TestVerifyCommand::signatureOfTheFile_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<bool>("changedAfterSigning");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("status");
+
+    const QByteArray good = "image.iso: OK (image.iso.sig: good signature from \"Arch Test "
+                            "<arch@tarnwick.example>\", key ";
+    QTest::newRow("good, no list") << true << false << QByteArray() << good << 0;
+    // Genuine whatever the list says: a list that does not match changes nothing.
+    QTest::newRow("good, a list that does not match")
+        << true << false << QByteArray("00000000000000000000000000000000  image.iso\n")
+        << QByteArray("image.iso: OK (MD5 from MD5SUMS, image.iso.sig: good signature from ") << 0;
+    QTest::newRow("unknown key, no list")
+        << false << false << QByteArray()
+        << QByteArray("image.iso: no checksum list names this file (image.iso.sig: signed by a "
+                      "key you have not trusted: ")
+        << 1;
+    // A file changed after it was signed fails, though its list (made after the change)
+    // matches it.
+    QTest::newRow("bad, a list that matches")
+        << true << true << QByteArray("@md5")
+        << QByteArray("image.iso: FAILED (MD5 from MD5SUMS, image.iso.sig: BAD signature: the "
+                      "file was changed after it was signed)\n")
+        << 1;
+}
+
+void TestVerifyCommand::signatureOfTheFile()
+{
+    QFETCH(bool, trusted);
+    QFETCH(bool, changedAfterSigning);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, start);
+    QFETCH(int, status);
+
+    TestKeys keys;
+    if (!keys.isValid())
+        QSKIP(qPrintable(keys.error()));
+    QVERIFY2(
+        keys.generate(QStringLiteral("arch"), QStringLiteral("Arch Test <arch@tarnwick.example>")),
+        qPrintable(keys.error()));
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    QVERIFY(folder.isValid() && config.isValid());
+    const QString image = folder.filePath(QStringLiteral("image.iso"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the image as it was released\n");
+    file.close();
+    QVERIFY2(keys.signDetached(QStringLiteral("arch"), image, image + QStringLiteral(".sig")),
+             qPrintable(keys.error()));
+    if (changedAfterSigning) {
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("and a change\n");
+        file.close();
+    }
+    if (list == "@md5") {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        list = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
+            + "  image.iso\n";
+        file.close();
+    }
+    if (!list.isEmpty()) {
+        QFile sums(folder.filePath(QStringLiteral("MD5SUMS")));
+        QVERIFY(sums.open(QIODevice::WriteOnly));
+        sums.write(list);
+    }
+    if (trusted) {
+        const QString keyFolder = config.filePath(QStringLiteral("Tarnwick/Kestrune/keys"));
+        QVERIFY(QDir().mkpath(keyFolder));
+        QVERIFY(QFile::copy(keys.keyringPath(QStringLiteral("arch")),
+                            keyFolder + QStringLiteral("/arch.gpg")));
+    }
+
+    const Result result = run(folder.path(), {"--verify", "image.iso"}, config.path());
+    QVERIFY2(result.out.startsWith(start), result.out.constData());
+    if (!changedAfterSigning)
+        QVERIFY2(result.out.contains(keys.fingerprint(QStringLiteral("arch")).toLatin1()),
+                 result.out.constData());
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, status);
 }
 
 void TestVerifyCommand::usage_data()
