@@ -48,7 +48,7 @@ const char Usage[]
       "      --strict          improperly formatted lines fail the run\n"
       "  -w, --warn            a warning for each improperly formatted line\n"
       "      --jobs N          N files at a time (default: one per processor core, one\n"
-      "                        where they must be read from a rotational disk)\n"
+      "                        where they must be read from a spinning disk)\n"
       "  -a, --algorithm ALG   every line is ALG, a word of ksv /a (default: each line's\n"
       "                        tag, its \"# ALG HASH\" section, the list's name, its length)\n"
       "      --require-signature  only a good signature by a trusted key passes\n"

@@ -3,8 +3,38 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace checklist {
+
+namespace {
+
+// How long reading the first 4 KiB of the regular file at path took; negative when it
+// failed. The block is read anyway once the file's turn comes, and is then in the cache.
+double firstReadSeconds(const std::string &path)
+{
+    // Never a FIFO, whose open would wait for a writer, nor anything else but a file.
+    if (platform::regularFileSize(path) < 0)
+        return -1;
+    const int descriptor = platform::openToRead(path);
+    if (descriptor < 0)
+        return -1;
+    char block[4096];
+    const auto start = std::chrono::steady_clock::now();
+    const long long n = platform::readFile(descriptor, block, sizeof block);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    platform::closeFile(descriptor);
+    return n < 0 ? -1 : took.count();
+}
+
+} // namespace
+
+int workersFor(bool rotational, bool cached, double firstReadSeconds, int cores)
+{
+    if (rotational && !cached && (firstReadSeconds < 0 || firstReadSeconds >= SeekSeconds))
+        return 1;
+    return std::max(1, cores);
+}
 
 int defaultWorkerCount(int requested, const std::string &sample)
 {
@@ -16,11 +46,11 @@ int defaultWorkerCount(int requested, const std::string &sample)
         const std::size_t slash = existing.rfind('/');
         existing = slash == std::string::npos ? std::string(".") : existing.substr(0, slash + 1);
     }
-    // Virtual machines' disks report themselves rotational whatever lies beneath, and a
-    // file just downloaded or checked is read from the cache anyway.
-    if (platform::isOnRotationalDisk(existing) && !platform::isFileStartCached(sample))
-        return 1;
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = int(std::thread::hardware_concurrency());
+    if (!platform::isOnRotationalDisk(existing))
+        return workersFor(false, false, -1, cores);
+    const bool cached = platform::isFileStartCached(sample);
+    return workersFor(true, cached, cached ? 0 : firstReadSeconds(sample), cores);
 }
 
 VerifierPool::VerifierPool(int workers, Finished onFinished)

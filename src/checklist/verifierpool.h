@@ -16,10 +16,18 @@
 namespace checklist {
 
 // The number of workers for a list whose files lie where sample points: requested when it
-// is positive, else one where the sample's data would come from a rotational disk
-// (parallel reads make it seek: the disk reports itself rotational and the file's first
-// block is not in the page cache), and one per core elsewhere.
+// is positive, else one where the sample's data would come from a spinning disk (parallel
+// reads make it seek), and one per core elsewhere. See workersFor for the rule.
 int defaultWorkerCount(int requested, const std::string &sample);
+
+// The rule of defaultWorkerCount: one worker when the disk reports itself rotational, the
+// sample's first block is not in the page cache and reading it took at least SeekSeconds
+// (firstReadSeconds, negative when it failed); else cores. Virtual machines' disks report
+// themselves rotational whatever lies beneath, and answer in a fraction of that.
+int workersFor(bool rotational, bool cached, double firstReadSeconds, int cores);
+// Less than any seek and turn of a spinning disk, several times a read from flash or from
+// a virtual disk that the host caches.
+constexpr double SeekSeconds = 0.001;
 
 // Hashes files on a fixed set of threads, one file per worker at a time. Paths are in the
 // system's own form.

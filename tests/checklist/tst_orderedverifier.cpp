@@ -9,7 +9,8 @@
 #include <atomic>
 
 // checklist::OrderedVerifier on its own: outcomes in the order files were pushed, whatever
-// the number of workers and however the window turns, and a stop that ends the run.
+// the number of workers and however the window turns, and a stop that ends the run; and
+// the rule that gives the default number of workers.
 class TestOrderedVerifier : public QObject
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ private slots:
     void outcomesInOrder();
     void stopEndsTheRun_data();
     void stopEndsTheRun();
+    void workerCount_data();
+    void workerCount();
 
 private:
     // Files of different sizes (a few large ones first, so that later ones finish earlier);
@@ -132,6 +135,35 @@ void TestOrderedVerifier::stopEndsTheRun()
     QCOMPARE(verifier.pending(), std::size_t(0));
     if (takenBeforeStop < 0)
         QCOMPARE(cancelled, pushed);
+}
+
+// The default number of workers from what the disk reports, the page cache and the time
+// the first block took.
+void TestOrderedVerifier::workerCount_data()
+{
+    QTest::addColumn<bool>("rotational");
+    QTest::addColumn<bool>("cached");
+    QTest::addColumn<double>("firstRead");
+    QTest::addColumn<int>("expected");
+    const double seek = checklist::SeekSeconds;
+    QTest::newRow("solid-state disk") << false << false << -1.0 << 16;
+    QTest::newRow("rotational, cached") << true << true << 0.0 << 16;
+    QTest::newRow("rotational, read as fast as flash") << true << false << 0.0001 << 16;
+    QTest::newRow("rotational, read just under a seek") << true << false << seek * 0.99 << 16;
+    QTest::newRow("rotational, read took a seek") << true << false << seek << 1;
+    QTest::newRow("rotational, read took 8 ms") << true << false << 0.008 << 1;
+    QTest::newRow("rotational, first read failed") << true << false << -1.0 << 1;
+}
+
+void TestOrderedVerifier::workerCount()
+{
+    QFETCH(bool, rotational);
+    QFETCH(bool, cached);
+    QFETCH(double, firstRead);
+    QFETCH(int, expected);
+    QCOMPARE(checklist::workersFor(rotational, cached, firstRead, 16), expected);
+    // However few cores the system reports, at least one.
+    QVERIFY(checklist::workersFor(rotational, cached, firstRead, 0) == 1);
 }
 
 QTEST_APPLESS_MAIN(TestOrderedVerifier)
