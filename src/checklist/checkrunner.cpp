@@ -317,7 +317,7 @@ enum Option {
 };
 
 // md5sum's options, so that abbreviations read as they do there, and ksv's own.
-const std::vector<OptionSpec> Specs = {
+const std::vector<OptionSpec> OptionTable = {
     {"binary", 'b', Binary, false}, {"check", 'c', Check, false},
     {"tag", 0, Tag, false},         {"text", 't', Text, false},
     {"zero", 'z', Zero, false},     {"ignore-missing", 0, IgnoreMissing, false},
@@ -428,7 +428,7 @@ int runCheck(const std::vector<std::string> &arguments, std::FILE *out, std::FIL
     Options options;
     options.check.signatures = true;
     const std::string problem = readOptions(
-        arguments, Specs,
+        arguments, OptionTable,
         [&options](int id, const std::string &value) { return apply(id, value, options); },
         [&options](const std::string &list) { options.lists.push_back(list); });
     if (options.help || options.version) {

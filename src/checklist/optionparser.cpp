@@ -11,19 +11,19 @@ namespace {
 
 // The option a long name stands for: itself or an unambiguous abbreviation. Null with the
 // candidates in possible when there is none or several.
-const OptionSpec *longOption(const std::string &name, const std::vector<OptionSpec> &specs,
+const OptionSpec *longOption(const std::string &name, const std::vector<OptionSpec> &table,
                              std::string &possible)
 {
-    for (const OptionSpec &spec : specs) {
-        if (name == spec.name)
-            return &spec;
+    for (const OptionSpec &entry : table) {
+        if (name == entry.name)
+            return &entry;
     }
     const OptionSpec *found = nullptr;
     int candidates = 0;
-    for (const OptionSpec &spec : specs) {
-        if (!name.empty() && std::strncmp(spec.name, name.c_str(), name.size()) == 0) {
-            possible += std::string(candidates++ ? " " : "") + "'--" + spec.name + "'";
-            found = &spec;
+    for (const OptionSpec &entry : table) {
+        if (!name.empty() && std::strncmp(entry.name, name.c_str(), name.size()) == 0) {
+            possible += std::string(candidates++ ? " " : "") + "'--" + entry.name + "'";
+            found = &entry;
         }
     }
     return candidates == 1 ? found : nullptr;
@@ -60,7 +60,7 @@ bool readNumber(const std::string &text, int &number)
 }
 
 std::string readOptions(const std::vector<std::string> &arguments,
-                        const std::vector<OptionSpec> &specs,
+                        const std::vector<OptionSpec> &table,
                         const std::function<std::string(int id, const std::string &value)> &take,
                         const std::function<void(const std::string &operand)> &operand)
 {
@@ -79,9 +79,9 @@ std::string readOptions(const std::vector<std::string> &arguments,
             const auto *bytes = reinterpret_cast<const unsigned char *>(argument.data());
             for (std::size_t at = 1; at < argument.size();) {
                 const OptionSpec *found = nullptr;
-                for (const OptionSpec &spec : specs) {
-                    if (spec.letter != 0 && spec.letter == argument[at])
-                        found = &spec;
+                for (const OptionSpec &entry : table) {
+                    if (entry.letter != 0 && entry.letter == argument[at])
+                        found = &entry;
                 }
                 if (!found) {
                     // The whole character, where the byte starts one.
@@ -112,25 +112,25 @@ std::string readOptions(const std::vector<std::string> &arguments,
         const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos
                                                                                 : equals - 2);
         std::string possible;
-        const OptionSpec *spec = longOption(name, specs, possible);
-        if (!spec) {
+        const OptionSpec *entry = longOption(name, table, possible);
+        if (!entry) {
             if (possible.empty())
                 return "unrecognized option '" + argument + "'";
             return "option '" + argument + "' is ambiguous; possibilities: " + possible;
         }
         std::string value;
-        if (!spec->takesValue) {
+        if (!entry->takesValue) {
             if (equals != std::string::npos)
-                return "option '--" + std::string(spec->name) + "' doesn't allow an argument";
+                return "option '--" + std::string(entry->name) + "' doesn't allow an argument";
         } else if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return "option '--" + std::string(spec->name) + "' requires an argument";
+            return "option '--" + std::string(entry->name) + "' requires an argument";
         }
-        const std::string problem = take(spec->id, value);
-        if (!problem.empty() || spec->endsReading)
+        const std::string problem = take(entry->id, value);
+        if (!problem.empty() || entry->endsReading)
             return problem;
     }
     return {};

@@ -26,7 +26,7 @@ struct OptionSpec
 // Stops at the first problem and returns its message as md5sum words it (or what take
 // returned); empty when all went well, also when an option that ends reading came.
 std::string readOptions(const std::vector<std::string> &arguments,
-                        const std::vector<OptionSpec> &specs,
+                        const std::vector<OptionSpec> &table,
                         const std::function<std::string(int id, const std::string &value)> &take,
                         const std::function<void(const std::string &operand)> &operand);
 

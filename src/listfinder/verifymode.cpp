@@ -37,7 +37,7 @@ const char Usage[]
 
 enum Option { Verify, Quiet, Status, Jobs, Help };
 
-const std::vector<checklist::OptionSpec> Specs = {
+const std::vector<checklist::OptionSpec> OptionTable = {
     {"verify", 0, Verify, false}, {"quiet", 0, Quiet, false}, {"status", 0, Status, false},
     {"jobs", 0, Jobs, true},      {"help", 0, Help, false},
 };
@@ -244,7 +244,7 @@ int runVerify(const std::vector<std::string> &arguments, std::FILE *out, std::FI
 {
     Options options;
     const std::string problem = checklist::readOptions(
-        arguments, Specs,
+        arguments, OptionTable,
         [&options](int id, const std::string &value) { return apply(id, value, options); },
         [&options](const std::string &file) { options.files.push_back(file); });
     if (problem.empty() && !options.help && options.files.empty())

@@ -88,9 +88,9 @@ def check_nemo(prefix):
 
 def load_extension(prefix):
     path = f"{prefix}/share/nautilus-python/extensions/kestrune.py"
-    spec = importlib.util.spec_from_file_location("kestrune_extension", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("kestrune_extension", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
