@@ -53,8 +53,9 @@ std::size_t requestedIndex(const char *request, const char *const *names,
 // time of each path counts, so a round the system interrupted does not. A path more than
 // DropFactor times slower than the quickest after DropRound is timed no more: one
 // interrupted round cannot drop a path, two in a row are rare. Over 300 fresh processes on
-// a busy 16-core machine this chose the same path every time (bench/pathchoice.sh) at a
-// median cost of 70 to 110 microseconds per algorithm.
+// a busy 16-core machine this chose SHA-1's and SHA-256's quickest path every time, MD5's
+// and SHA-512's (12% and 2% ahead) in 295 to 300 (bench/pathchoice.sh), at a median cost
+// of 70 to 120 microseconds per algorithm.
 constexpr std::size_t SampleBytes = 4096;
 constexpr int TimingRounds = 6;
 constexpr int DropRound = 2;
