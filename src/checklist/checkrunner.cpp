@@ -400,19 +400,9 @@ std::string apply(int option, const std::string &value, Options &all)
         break;
     }
     case Jobs:
-        if (!readNumber(value, options.jobs) || options.jobs < 1 || options.jobs > 1024)
-            return "invalid number of jobs: " + quoteForMessage(value) + " (from 1 to 1024)";
-        break;
+        return readJobs(value, options.jobs);
     case Algorithm:
-        options.algorithm = algorithmForWord(value);
-        if (options.algorithm < 0) {
-            std::string words;
-            for (const AlgorithmInfo &info : Algorithms)
-                words += (words.empty() ? "" : ", ") + std::string(info.word);
-            return "invalid argument " + quoteForMessage(value) + " for '--algorithm'; valid are "
-                + words;
-        }
-        break;
+        return readAlgorithm(value, options.algorithm);
     default:
         break;
     }

@@ -1,5 +1,7 @@
 #include "optionparser.h"
 
+#include "hashalgorithm.h"
+#include "namequoting.h"
 #include "nativebytes.h"
 
 #include <climits>
@@ -57,6 +59,30 @@ bool readNumber(const std::string &text, int &number)
         return false;
     number = int(value);
     return true;
+}
+
+std::string readJobs(const std::string &value, int &jobs)
+{
+    if (readNumber(value, jobs) && jobs >= 1 && jobs <= 1024)
+        return {};
+    return "invalid number of jobs: " + quoteForMessage(value) + " (from 1 to 1024)";
+}
+
+std::string readAlgorithm(const std::string &value, int &algorithm)
+{
+    algorithm = algorithmForWord(value);
+    if (algorithm >= 0)
+        return {};
+    return "invalid argument " + quoteForMessage(value) + " for '--algorithm'; valid are "
+        + algorithmWords();
+}
+
+std::string algorithmWords()
+{
+    std::string words;
+    for (const AlgorithmInfo &info : Algorithms)
+        words += (words.empty() ? "" : ", ") + std::string(info.word);
+    return words;
 }
 
 std::string readOptions(const std::vector<std::string> &arguments,

@@ -34,4 +34,11 @@ std::string readOptions(const std::vector<std::string> &arguments,
 // a sign, decimal digits; false for anything else or a number out of int's range.
 bool readNumber(const std::string &text, int &number);
 
+// The value of --jobs (1 to 1024) and of --algorithm (a word of hashalgorithm.h), as every
+// mode reads them: empty when it is one, else the message for standard error.
+std::string readJobs(const std::string &value, int &jobs);
+std::string readAlgorithm(const std::string &value, int &algorithm);
+// The words --algorithm takes, in the table's order: "md5, sha1, ...".
+std::string algorithmWords();
+
 } // namespace checklist

@@ -64,10 +64,7 @@ std::string apply(int option, const std::string &value, Options &options)
         options.quiet = false;
         break;
     case Jobs:
-        if (!checklist::readNumber(value, options.jobs) || options.jobs < 1 || options.jobs > 1024)
-            return "invalid number of jobs: " + checklist::quoteForMessage(value)
-                + " (from 1 to 1024)";
-        break;
+        return checklist::readJobs(value, options.jobs);
     case Help:
         options.help = true;
         break;

@@ -45,15 +45,6 @@ const std::vector<checklist::OptionSpec> Options = {
     {"recursive", 'r', Recursive, false}, {"jobs", 'j', Jobs, true}, {"help", 0, Help, false},
 };
 
-// The words of the algorithms, for the message about one that is none of them.
-std::string algorithmWords()
-{
-    std::string words;
-    for (const AlgorithmInfo &info : Algorithms)
-        words += (words.empty() ? "" : ", ") + std::string(info.word);
-    return words;
-}
-
 struct Settings
 {
     int algorithm = HashAlgorithm::Sha256;
@@ -73,11 +64,7 @@ std::string parse(const std::vector<std::string> &arguments, Settings &settings)
         [&](int option, const std::string &value) -> std::string {
             switch (option) {
             case Algorithm:
-                settings.algorithm = algorithmForWord(value);
-                if (settings.algorithm < 0)
-                    return "invalid algorithm: " + checklist::quoteForMessage(value) + " (one of "
-                        + algorithmWords() + ")";
-                break;
+                return checklist::readAlgorithm(value, settings.algorithm);
             case Tag:
                 settings.tag = true;
                 break;
@@ -88,11 +75,7 @@ std::string parse(const std::vector<std::string> &arguments, Settings &settings)
                 settings.recursive = true;
                 break;
             case Jobs:
-                if (!checklist::readNumber(value, settings.jobs) || settings.jobs < 1
-                    || settings.jobs > 1024)
-                    return "invalid number of jobs: " + checklist::quoteForMessage(value)
-                        + " (from 1 to 1024)";
-                break;
+                return checklist::readJobs(value, settings.jobs);
             case Help:
                 settings.help = true;
                 break;
@@ -141,7 +124,7 @@ int runSum(const std::vector<std::string> &arguments, std::FILE *out, std::FILE 
         return checklist::reportUsageError(err, problem, "sum");
     if (settings.help) {
         std::fputs(UsageHead, out);
-        std::fputs(algorithmWords().c_str(), out);
+        std::fputs(checklist::algorithmWords().c_str(), out);
         std::fputs(UsageTail, out);
         return std::fflush(out) == 0 ? 0 : 1;
     }

@@ -348,7 +348,8 @@ void TestSumCommand::usageErrors_data()
 
     QTest::newRow("unknown algorithm")
         << QStringList{QStringLiteral("--sum"), QStringLiteral("-a"), QStringLiteral("crc")}
-        << QByteArray("ksv: invalid algorithm: crc (one of md5, sha1, sha256, sha512");
+        << QByteArray("ksv: invalid argument crc for '--algorithm'; valid are md5, sha1, sha256, "
+                      "sha512");
     QTest::newRow("no algorithm") << QStringList{QStringLiteral("--sum"), QStringLiteral("-a")}
                                   << QByteArray("ksv: option requires an argument -- 'a'");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--sum"), QStringLiteral("-x")}
